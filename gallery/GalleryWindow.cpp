@@ -1,0 +1,108 @@
+#include "GalleryWindow.h"
+
+#include "GalleryPage.h"
+#include "GalleryTheme.h"
+
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QColorDialog>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QListWidget>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QStackedWidget>
+#include <QtWidgets/QVBoxLayout>
+
+#include <algorithm>
+
+namespace Gallery {
+
+GalleryWindow::GalleryWindow(const QString &bundlePath, QWidget *parent)
+    : QWidget(parent)
+    , m_bundlePath(bundlePath)
+    , m_brand(QStringLiteral("#e72528"))
+{
+    setObjectName(QStringLiteral("GalleryWindow"));
+    setWindowTitle(tr("Tovalin gallery"));
+
+    auto *brandButton = new QPushButton(tr("Brand colour..."), this);
+    brandButton->setObjectName(QStringLiteral("GalleryBrandButton"));
+    connect(brandButton, &QPushButton::clicked, this, &GalleryWindow::OnChooseBrand);
+    auto *direction = new QCheckBox(tr("Right to left"), this);
+    direction->setObjectName(QStringLiteral("GalleryDirection"));
+    connect(direction, &QCheckBox::toggled, this, &GalleryWindow::OnDirectionToggled);
+
+    auto *controls = new QHBoxLayout;
+    controls->addWidget(brandButton);
+    controls->addWidget(direction);
+    controls->addStretch();
+
+    m_list = new QListWidget(this);
+    m_list->setObjectName(QStringLiteral("GalleryPageList"));
+    m_list->setFixedWidth(180);
+    m_pages = new QStackedWidget(this);
+
+    QVector<PageEntry> entries = pageRegistry();
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const PageEntry &a, const PageEntry &b) { return a.order < b.order; });
+    for (const PageEntry &entry : entries) {
+        m_list->addItem(entry.title);
+        QWidget *page = entry.create(m_pages);
+        page->setObjectName(QStringLiteral("GalleryPage_") + entry.title);
+        m_pages->addWidget(page);
+    }
+    connect(m_list, &QListWidget::currentRowChanged, m_pages, &QStackedWidget::setCurrentIndex);
+
+    auto *body = new QHBoxLayout;
+    body->addWidget(m_list);
+    body->addWidget(m_pages, 1);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(controls);
+    layout->addLayout(body, 1);
+
+    if (m_list->count() > 0)
+        m_list->setCurrentRow(0);
+    resize(1000, 700);
+    reapplyTheme();
+}
+
+int GalleryWindow::pageCount() const
+{
+    return m_pages->count();
+}
+
+QString GalleryWindow::pageTitle(int index) const
+{
+    QListWidgetItem *item = m_list->item(index);
+    return item ? item->text() : QString();
+}
+
+void GalleryWindow::showPage(int index)
+{
+    m_list->setCurrentRow(index);
+}
+
+QWidget *GalleryWindow::page(int index) const
+{
+    return m_pages->widget(index);
+}
+
+void GalleryWindow::OnChooseBrand()
+{
+    const QColor chosen = QColorDialog::getColor(m_brand, this, tr("Brand colour"));
+    if (!chosen.isValid())
+        return;
+    m_brand = chosen;
+    reapplyTheme();
+}
+
+void GalleryWindow::OnDirectionToggled(bool rightToLeft)
+{
+    m_rightToLeft = rightToLeft;
+    reapplyTheme();
+}
+
+void GalleryWindow::reapplyTheme()
+{
+    applyTheme(m_bundlePath, m_brand, m_rightToLeft);
+}
+
+} // namespace Gallery

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QtCore/QString>
+#include <QtGui/QColor>
+#include <QtWidgets/QWidget>
+
+class QListWidget;
+class QStackedWidget;
+
+namespace Gallery {
+
+// List of widget families on the left, the chosen family's page on the right,
+// and the theme controls (brand colour, reading direction) on top.
+class GalleryWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit GalleryWindow(const QString &bundlePath, QWidget *parent = nullptr);
+
+    int pageCount() const;
+    QString pageTitle(int index) const;
+    void showPage(int index);
+    QWidget *page(int index) const;
+
+private:
+    void OnChooseBrand();
+    void OnDirectionToggled(bool rightToLeft);
+    void reapplyTheme();
+
+    QString m_bundlePath;
+    QColor m_brand;
+    bool m_rightToLeft = false;
+    QListWidget *m_list = nullptr;
+    QStackedWidget *m_pages = nullptr;
+};
+
+} // namespace Gallery
