@@ -1,3 +1,4 @@
+include(GNUInstallDirs)
 # The one shared library. Every .cpp/.h in a source folder belongs to it, so a
 # new class needs no build edit; a folder may add a CMakeLists.txt of its own
 # for anything more (extra Qt modules, generated files).
@@ -23,7 +24,7 @@ add_library(tovalin SHARED ${TOVALIN_LIBRARY_SOURCES})
 add_library(Tovalin::tovalin ALIAS tovalin)
 target_include_directories(tovalin PUBLIC
     $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>
-    $<INSTALL_INTERFACE:include/tovalin>)
+    $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}/tovalin>)
 target_compile_definitions(tovalin PRIVATE TOVALIN_BUILDING_LIBRARY
     PUBLIC QT_NO_NARROWING_CONVERSIONS_IN_CONNECT)
 target_link_libraries(tovalin
@@ -40,3 +41,28 @@ foreach(folder IN LISTS TOVALIN_SOURCE_FOLDERS)
         add_subdirectory(${folder})
     endif()
 endforeach()
+
+# Installation: the library, its headers under include/tovalin/ with the same
+# relative paths as in the source tree, the sample bundle, and a CMake package
+# so a host writes find_package(Tovalin) and links Tovalin::tovalin.
+include(CMakePackageConfigHelpers)
+install(TARGETS tovalin EXPORT TovalinTargets
+    LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+    RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+foreach(header IN LISTS TOVALIN_PUBLIC_HEADERS)
+    file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${header})
+    get_filename_component(relative_dir ${relative} DIRECTORY)
+    if(NOT relative_dir MATCHES "^designer")
+        install(FILES ${header} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/tovalin/${relative_dir})
+    endif()
+endforeach()
+install(EXPORT TovalinTargets NAMESPACE Tovalin::
+    DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/Tovalin)
+configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/TovalinConfig.cmake.in
+    ${PROJECT_BINARY_DIR}/TovalinConfig.cmake
+    INSTALL_DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/Tovalin)
+write_basic_package_version_file(${PROJECT_BINARY_DIR}/TovalinConfigVersion.cmake
+    COMPATIBILITY SameMajorVersion)
+install(FILES ${PROJECT_BINARY_DIR}/TovalinConfig.cmake ${PROJECT_BINARY_DIR}/TovalinConfigVersion.cmake
+    DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/Tovalin)

@@ -5,6 +5,7 @@
 #include <QtCore/QThread>
 #include <QtTest/QtTest>
 
+#include <thread>
 #include <vector>
 
 using namespace Tovalin;
@@ -51,21 +52,18 @@ private slots:
     {
         StartGate gate;
         std::vector<PlainSingleton *> seen(8, nullptr);
-        std::vector<QThread *> threads;
+        std::vector<std::thread> threads;
         for (size_t i = 0; i < seen.size(); ++i) {
-            threads.push_back(QThread::create([&gate, &seen, i] {
+            threads.emplace_back([&gate, &seen, i] {
                 gate.wait();
                 seen[i] = &PlainSingleton::Instance();
-            }));
-            threads.back()->start();
+            });
         }
         while (gate.waiting() < int(threads.size()))
             QThread::yieldCurrentThread();
         gate.open();
-        for (QThread *thread : threads) {
-            QVERIFY(thread->wait(5000));
-            delete thread;
-        }
+        for (std::thread &thread : threads)
+            thread.join();
         QCOMPARE(s_plainConstructions.loadAcquire(), 1);
         for (PlainSingleton *pointer : seen)
             QCOMPARE(pointer, &PlainSingleton::Instance());
