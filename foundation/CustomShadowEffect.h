@@ -1,0 +1,51 @@
+#pragma once
+
+#include "foundation/Global.h"
+
+#include <QtGui/QColor>
+#include <QtWidgets/QGraphicsEffect>
+
+// Two independent soft shadows under the source, an upper and a lower one,
+// each with its own colour, offset and blur radius. Shadow frames set it on
+// their panel. Not cached: meant for small panels.
+class TOVALIN_EXPORT CustomShadowEffect : public QGraphicsEffect
+{
+    Q_OBJECT
+public:
+    explicit CustomShadowEffect(QObject *parent = nullptr);
+    ~CustomShadowEffect() override;
+
+    QRectF boundingRectFor(const QRectF &rect) const override;
+
+    void setTopOffset(double x, double y);
+    void setBottomOffset(double x, double y);
+    // Radii up to 2 are widened by half a pixel, so even 0 turns the shadow on.
+    void setTopBlurRadius(double radius);
+    // Radii below 5 are doubled.
+    void setBottomBlurRadius(double radius);
+    // Colours take effect at the next repaint; no repaint is requested.
+    void setColor(const QColor &color);
+    void setBottomColor(const QColor &color);
+
+    double topX() const { return m_dTopX; }
+    double topY() const { return m_dTopY; }
+    double blurRadius() const { return m_dTopBlurRadius; }
+    QColor color() const { return m_colorTop; }
+    double bottomX() const { return m_dBottomX; }
+    double bottomY() const { return m_dBottomY; }
+    double bottomBlurRadius() const { return m_dBottomBlurRadius; }
+    QColor bottomColor() const { return m_colorBottom; }
+
+protected:
+    void draw(QPainter *painter) override;
+
+private:
+    double m_dTopX = 0;
+    double m_dTopY = 0;
+    double m_dTopBlurRadius = 0;
+    QColor m_colorTop = QColor(0, 0, 0, 0);
+    QColor m_colorBottom = QColor(0, 0, 0, 0);
+    double m_dBottomX = 0;
+    double m_dBottomY = 0;
+    double m_dBottomBlurRadius = 0;
+};
