@@ -85,6 +85,12 @@ QWidget *GalleryWindow::page(int index) const
     return m_pages->widget(index);
 }
 
+void GalleryWindow::setRightToLeft(bool rightToLeft)
+{
+    if (auto *direction = findChild<QCheckBox *>(QStringLiteral("GalleryDirection")))
+        direction->setChecked(rightToLeft);
+}
+
 void GalleryWindow::OnChooseBrand()
 {
     const QColor chosen = QColorDialog::getColor(m_brand, this, tr("Brand colour"));

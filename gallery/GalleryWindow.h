@@ -21,6 +21,7 @@ public:
     QString pageTitle(int index) const;
     void showPage(int index);
     QWidget *page(int index) const;
+    void setRightToLeft(bool rightToLeft);
 
 private:
     void OnChooseBrand();

@@ -10,9 +10,17 @@ namespace {
 QMutex s_mutex;
 QStringList s_messages;
 
-void collect(QtMsgType type, const QMessageLogContext &, const QString &message)
+// What the offscreen platform plugin says about itself, not about our code.
+bool isPlatformNoise(const QMessageLogContext &context, const QString &message)
 {
-    if (type == QtDebugMsg || type == QtInfoMsg)
+    if (context.category && qstrncmp(context.category, "qt.qpa", 6) == 0)
+        return true;
+    return message.contains(QLatin1String("This plugin does not support"));
+}
+
+void collect(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtDebugMsg || type == QtInfoMsg || isPlatformNoise(context, message))
         return;
     QMutexLocker locker(&s_mutex);
     s_messages.append(message);
