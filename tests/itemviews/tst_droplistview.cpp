@@ -1,0 +1,107 @@
+#include "itemviews/DropListView.h"
+
+#include <QtGui/QStandardItemModel>
+#include <QtTest/QTest>
+
+using namespace Tovalin;
+
+class TestDropListView : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void isFramelessTranslucentPopup();
+    void heightFollowsRows_data();
+    void heightFollowsRows();
+    void widthExpansion_data();
+    void widthExpansion();
+    void emptyListHidesWhenShown();
+    void withoutModelNothingHappens();
+};
+
+namespace {
+void fill(QStandardItemModel &model, const QStringList &texts)
+{
+    for (const QString &text : texts)
+        model.appendRow(new QStandardItem(text));
+}
+}
+
+void TestDropListView::isFramelessTranslucentPopup()
+{
+    CDropListView list;
+    QCOMPARE(list.windowType(), Qt::Popup);
+    QVERIFY(list.windowFlags() & Qt::FramelessWindowHint);
+    QVERIFY(list.windowFlags() & Qt::NoDropShadowWindowHint);
+    QVERIFY(list.testAttribute(Qt::WA_TranslucentBackground));
+    QCOMPARE(list.maxItemCount(), 8);
+}
+
+void TestDropListView::heightFollowsRows_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("3 rows") << 3 << 96;
+    QTest::newRow("20 rows scroll past 8") << 20 << 256;
+}
+
+void TestDropListView::heightFollowsRows()
+{
+    QFETCH(int, rows);
+    QFETCH(int, expected);
+    QStandardItemModel model;
+    for (int i = 0; i < rows; ++i)
+        model.appendRow(new QStandardItem(QString::number(i)));
+    CDropListView list;
+    list.setItemHeight(32);
+    list.setModel(&model);
+    list.updateView();
+    QCOMPARE(list.height(), expected);
+    QCOMPARE(list.minimumHeight(), list.maximumHeight());
+}
+
+void TestDropListView::widthExpansion_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("minWidth");
+    QTest::addColumn<int>("maxWidth");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("narrow texts take the minimum") << "ab" << 100 << 300 << 100;
+    QTest::newRow("wide text takes the maximum") << QString(200, QLatin1Char('W')) << 100 << 300 << 300;
+    QTest::newRow("crossed bounds: the minimum wins") << "ab" << 200 << 50 << 200;
+}
+
+void TestDropListView::widthExpansion()
+{
+    QFETCH(QString, text);
+    QFETCH(int, minWidth);
+    QFETCH(int, maxWidth);
+    QFETCH(int, expected);
+    QStandardItemModel model;
+    fill(model, {QStringLiteral("x"), text});
+    CDropListView list;
+    list.setModel(&model);
+    list.setWidthExpand(true, minWidth, maxWidth);
+    list.updateView();
+    QCOMPARE(list.width(), expected);
+}
+
+void TestDropListView::emptyListHidesWhenShown()
+{
+    QStandardItemModel model;
+    CDropListView list;
+    list.setModel(&model);
+    list.show();
+    QVERIFY(list.isHidden());
+}
+
+void TestDropListView::withoutModelNothingHappens()
+{
+    CDropListView list;
+    list.setFixedHeight(77);
+    list.updateView();
+    QCOMPARE(list.height(), 77);
+}
+
+QTEST_MAIN(TestDropListView)
+#include "tst_droplistview.moc"
