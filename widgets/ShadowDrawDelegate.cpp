@@ -1,0 +1,12 @@
+#include "widgets/ShadowDrawDelegate.h"
+
+namespace Tovalin {
+
+CShadowDrawDelegate::CShadowDrawDelegate(QObject *parent)
+    : QObject(parent)
+{
+}
+
+CShadowDrawDelegate::~CShadowDrawDelegate() = default;
+
+} // namespace Tovalin

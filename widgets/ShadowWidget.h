@@ -1,0 +1,94 @@
+#pragma once
+
+#include "foundation/Global.h"
+
+#include <QtCore/QPointer>
+#include <QtGui/QColor>
+#include <QtWidgets/QWidget>
+
+class QHBoxLayout;
+class QTimer;
+
+namespace Tovalin {
+
+class CShadowDrawDelegate;
+class CShadowDrawWidget;
+
+// The drop shadow of a top-level pop-up or dialog: a translucent frameless
+// window that lies behind its content, a little larger than it, follows the
+// content's geometry and visibility and keeps the content above itself.
+//
+// The shadow never takes input: it is transparent for the mouse, never takes
+// focus and never becomes the application's active pop-up, so the content it
+// sits behind keeps every click.
+class TOVALIN_EXPORT CShadowWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    enum ShadowMode {
+        ShadowSet1 = 0,  // first shadow set of the theme
+        ShadowSet2 = 1,  // second shadow set of the theme
+        NoShadow = 2     // no effect and no margins; any other value acts alike
+    };
+    Q_ENUM(ShadowMode)
+
+    // Qt::Popup (or any pop-up type) in flags is taken as a tool-tip window,
+    // which stacks like a pop-up but stays out of the application's pop-up chain.
+    explicit CShadowWidget(QWidget *parent = nullptr, Qt::WindowFlags flags = Qt::Popup);
+    ~CShadowWidget() override;
+
+    // Follows content (not owned) from now on; radius rounds the panel.
+    void setWidget(QWidget *content, int radius);
+    QWidget *widget() const;
+
+    void setPanelColor(QColor color);
+    QColor panelColor() const;
+
+    void setShadowMode(ShadowMode mode);
+    ShadowMode shadowMode() const;
+
+    // A delegate paints the panel in place of its style sheet (not owned).
+    void setDrawDelegate(CShadowDrawDelegate *delegate);
+
+    // Show and raise the shadow together with its content (on by default).
+    void setAutoShow(bool autoShow);
+    bool autoShow() const;
+
+    // Re-raises the content every interval ms during the first total ms after
+    // it is shown; nothing of the kind runs before the first call.
+    void setRaiseTimer(int interval, int total);
+
+    CShadowDrawWidget *panel() const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void OnRaiseStep();
+    void filterShadowEvent(QEvent *event);
+    void filterContentEvent(QEvent *event);
+    void getAdjust(int &left, int &top, int &right, int &bottom) const;
+    void adjustMargin();
+    void moveShadow(bool isMove);
+    bool followsModalMove();
+    void setShadowEffect(QWidget *widget, bool replace);
+    void applyPanelStyleSheet();
+    void startRaiseTimer();
+    void stopRaiseTimer();
+
+    bool m_autoShow = true;
+    bool m_contentClosed = false;
+    int m_modalMoveCount = 0;
+    int m_radius = 0;
+    ShadowMode m_shadowMode = NoShadow;
+    QColor m_panelColor;
+    QPointer<QWidget> m_content;
+    CShadowDrawWidget *m_panel = nullptr;
+    QHBoxLayout *m_layout = nullptr;
+    QTimer *m_raiseTimer = nullptr;
+    int m_raiseInterval = 200;
+    int m_raiseTotal = 2000;
+    int m_raiseElapsed = 0;
+};
+
+} // namespace Tovalin
