@@ -4,6 +4,13 @@
 #include "foundation/UiSingleton.h"
 
 namespace Tovalin {
+class CWidgetMaximizeManager;
+}
+// Declared before the class: the base below would otherwise instantiate the
+// template without the export attribute.
+TOVALIN_DECLARE_SINGLETON(Tovalin::CWidgetMaximizeManager)
+
+namespace Tovalin {
 
 // What maximising a window from its title bar means.
 enum WidgetMaximizeMode {
@@ -31,5 +38,3 @@ private:
 };
 
 } // namespace Tovalin
-
-TOVALIN_DECLARE_SINGLETON(Tovalin::CWidgetMaximizeManager)
