@@ -3,11 +3,9 @@
 #include <QtWidgets/QGraphicsEffect>
 #include <QtWidgets/QWidget>
 
-#if __has_include("foundation/ShadowProperty.h") && __has_include("foundation/CustomShadowEffect.h")
-#  define TOVALIN_HAVE_SHADOW_THEME 1
-#  include "foundation/CustomShadowEffect.h"
-#  include "foundation/ShadowProperty.h"
-#endif
+#include "foundation/CustomShadowEffect.h"
+#include "foundation/ShadowProperty.h"
+
 #if __has_include("foundation/StyleSheetManager.h")
 #  define TOVALIN_HAVE_MARK_THEME 1
 #  include "foundation/StyleSheetManager.h"
@@ -19,7 +17,6 @@ namespace ShadowStyle {
 Blurs ShadowBlurs(int mode)
 {
     Blurs blurs;
-#ifdef TOVALIN_HAVE_SHADOW_THEME
     const CShadowProperty &property = CUiSingleton<CShadowProperty>::Instance();
     if (mode == 0) {
         blurs.top = property.m_shadow1TopBlur;
@@ -28,15 +25,11 @@ Blurs ShadowBlurs(int mode)
         blurs.top = property.m_shadow2TopBlur;
         blurs.bottom = property.m_shadow2BottomBlur;
     }
-#else
-    Q_UNUSED(mode);
-#endif
     return blurs;
 }
 
 QGraphicsEffect *CreateShadowEffect(int mode, QWidget *widget)
 {
-#ifdef TOVALIN_HAVE_SHADOW_THEME
     if (mode != 0 && mode != 1)
         return nullptr;
     const CShadowProperty &property = CUiSingleton<CShadowProperty>::Instance();
@@ -51,21 +44,11 @@ QGraphicsEffect *CreateShadowEffect(int mode, QWidget *widget)
     effect->setBottomColor(property.m_shadowEndColor);
     effect->setBottomOffset(bottomOffset.width(), bottomOffset.height());
     return effect;
-#else
-    Q_UNUSED(mode);
-    Q_UNUSED(widget);
-    return nullptr;
-#endif
 }
 
 bool IsShadowEffect(const QGraphicsEffect *effect)
 {
-#ifdef TOVALIN_HAVE_SHADOW_THEME
     return qobject_cast<const CustomShadowEffect *>(effect) != nullptr;
-#else
-    Q_UNUSED(effect);
-    return false;
-#endif
 }
 
 QString TransMark(const QString &text, bool wholeWord)

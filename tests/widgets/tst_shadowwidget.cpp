@@ -1,3 +1,5 @@
+#include "foundation/CustomShadowEffect.h"
+#include "foundation/ShadowProperty.h"
 #include "widgets/ShadowDrawDelegate.h"
 #include "widgets/ShadowDrawWidget.h"
 #include "widgets/ShadowWidget.h"
@@ -211,6 +213,54 @@ private slots:
         // A style change rebuilds the effect, not the style sheet.
         shadow.setStyleSheet(QStringLiteral("QWidget{}"));
         QVERIFY(shadow.panel()->styleSheet().isEmpty());
+    }
+
+    void shadowSetsWidenTheFrame_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<QPoint>("panelAt");
+        QTest::addColumn<bool>("effect");
+        // Set 1 blurs 5 and 10, set 2 blurs 3 and 4: margins are twice the blurs.
+        QTest::newRow("set 1") << int(CShadowWidget::ShadowSet1) << QRect(90, 90, 320, 230) << QPoint(10, 10) << true;
+        QTest::newRow("set 2") << int(CShadowWidget::ShadowSet2) << QRect(94, 94, 312, 214) << QPoint(6, 6) << true;
+        QTest::newRow("none") << int(CShadowWidget::NoShadow) << QRect(100, 100, 300, 200) << QPoint(0, 0) << false;
+        QTest::newRow("unknown") << 7 << QRect(100, 100, 300, 200) << QPoint(0, 0) << false;
+    }
+    void shadowSetsWidenTheFrame()
+    {
+        QFETCH(int, mode);
+        QFETCH(QRect, geometry);
+        QFETCH(QPoint, panelAt);
+        QFETCH(bool, effect);
+        CShadowProperty &property = CUiSingleton<CShadowProperty>::Instance();
+        property.m_shadow1TopBlur = 5;
+        property.m_shadow1BottomBlur = 10;
+        property.m_shadow2TopBlur = 3;
+        property.m_shadow2BottomBlur = 4;
+        property.m_shadowBeginColor = QColor(0, 0, 0, 40);
+
+        QScopedPointer<QWidget> content(makeContent(QRect(100, 100, 300, 200)));
+        CShadowWidget shadow(nullptr, Qt::Tool);
+        shadow.setWidget(content.data(), 2);
+        shadow.setShadowMode(CShadowWidget::ShadowMode(mode));
+        content->show();
+        QVERIFY(QTest::qWaitForWindowExposed(content.data()));
+        QCOMPARE(shadow.geometry(), geometry);
+        QCOMPARE(shadow.panel()->geometry(), QRect(panelAt, content->size()));
+
+        auto *shadowEffect = qobject_cast<CustomShadowEffect *>(shadow.panel()->graphicsEffect());
+        QCOMPARE(shadowEffect != nullptr, effect);
+        if (shadowEffect) {
+            QCOMPARE(shadowEffect->color(), QColor(0, 0, 0, 40));
+            // A style change builds the effect anew from the current values.
+            const QPointer<CustomShadowEffect> old(shadowEffect);
+            shadow.setStyleSheet(QStringLiteral("QWidget{}"));
+            QVERIFY(!old);
+            QVERIFY(qobject_cast<CustomShadowEffect *>(shadow.panel()->graphicsEffect()));
+        }
+        property.m_shadow1TopBlur = property.m_shadow1BottomBlur = 0;
+        property.m_shadow2TopBlur = property.m_shadow2BottomBlur = 0;
     }
 
     void raiseStepsRunOnlyWithATimer()
