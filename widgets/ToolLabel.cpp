@@ -1,6 +1,11 @@
 #include "widgets/ToolLabel.h"
 
+#include "foundation/DropProperty.h"
+#include "foundation/ShadowProperty.h"
+#include "foundation/TipProperty.h"
+#include "widgets/ShadowWidget.h"
 #include "widgets/ToolTip.h"
+#include "widgets/ToolTipShadowDrawDelegate.h"
 
 #include <QtCore/QDebug>
 #include <QtCore/QEvent>
@@ -35,7 +40,10 @@ struct TipMetrics
 
 TipMetrics tipMetrics()
 {
-    return {QColor(48, 49, 51, 235), 320, 6, 12, 12, 8, 4, 4};
+    const CTipProperty &p = CTipProperty::Instance();
+    return {p.m_tooltipBgcolor, p.m_tooltipMaxWidth, p.m_tooltipTrigleHeight, p.m_tooltipTrigleWidth,
+            p.m_tooltipTrigleLRPadding, p.m_tooltipTrigleTBPadding, p.m_tooltipRadius,
+            p.m_tooltipPaddingWidget};
 }
 
 bool isBelow(int d) { return d >= CToolTip::BelowLeft && d <= CToolTip::BelowRight; }
@@ -77,6 +85,15 @@ CToolLabel::CToolLabel(const QString &text, QWidget *parent)
     m_label->setAlignment(Qt::AlignLeft);
     m_label->setStyleSheet(QStringLiteral("margin:0;padding:0;"));
 
+    if (CShadowProperty::Instance().m_shadowIsShow) {
+        m_shadow = new CShadowWidget(parentWidget(), Qt::ToolTip);
+        m_shadow->setWidget(this, CDropProperty::Instance().m_dropRadius);
+        m_shadow->setShadowMode(CShadowWidget::ShadowSet1);
+        m_shadowDelegate = new CToolTipShadowDrawDelegate(this);
+        m_shadow->setDrawDelegate(m_shadowDelegate);
+        m_shadow->hide();
+    }
+
     applyDirectionMargins(m_direction);
     qApp->installEventFilter(this);
     reuseTip(text);
@@ -85,6 +102,9 @@ CToolLabel::CToolLabel(const QString &text, QWidget *parent)
 
 CToolLabel::~CToolLabel()
 {
+    // The shadow lives beside the tip, often under the tip's parent: it goes
+    // with its tip, whoever owns it.
+    delete m_shadow.data();
     if (s_instance == this)
         s_instance = nullptr;
 }
@@ -184,6 +204,8 @@ void CToolLabel::placeAroundWidget()
         }
     }
     m_direction = d;
+    if (m_shadowDelegate)
+        m_shadowDelegate->setDirection(d);
     applyDirectionMargins(d);
     adjustSize();
     update();
@@ -405,6 +427,11 @@ int CToolLabel::msecDisplayTime() const
     return m_msecDisplayTime;
 }
 
+CShadowWidget *CToolLabel::shadow() const
+{
+    return m_shadow.data();
+}
+
 bool CToolLabel::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
@@ -479,9 +506,11 @@ void CToolLabel::paintBubble(QPainter *painter, int direction) const
     const TipMetrics m = tipMetrics();
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setPen(Qt::NoPen);
-    painter->setBrush(m.background);
+    // Before the theme is applied the colour is still invalid.
+    const QColor background = m.background.isValid() ? m.background : palette().color(QPalette::ToolTipBase);
+    painter->setBrush(background);
     painter->drawRoundedRect(bodyRect(direction), m.radius, m.radius, Qt::AbsoluteSize);
-    painter->fillPath(arrowPath(direction), m.background);
+    painter->fillPath(arrowPath(direction), background);
 }
 
 void CToolLabel::showEvent(QShowEvent *event)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/Global.h"
+#include "widgets/ShadowWidget.h"
 
 #include <QtCore/QBasicTimer>
 #include <QtCore/QPointer>
@@ -57,6 +58,8 @@ public:
     QWidget *widget() const;
     QRect tipRect() const;
     int msecDisplayTime() const;
+    // The shadow frame, or null when the theme shows no shadows.
+    CShadowWidget *shadow() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -77,6 +80,7 @@ private:
     QPointer<QWidget> m_widget;
     QPoint m_arrowPoint;
     int m_msecDisplayTime;
+    QPointer<CShadowWidget> m_shadow;
     CToolTipShadowDrawDelegate *m_shadowDelegate;
     bool m_fixedDirection;
     int m_direction;

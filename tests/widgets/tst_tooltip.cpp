@@ -1,5 +1,9 @@
+#include "foundation/ShadowProperty.h"
+#include "foundation/TipProperty.h"
+#include "widgets/ShadowWidget.h"
 #include "widgets/ToolLabel.h"
 #include "widgets/ToolTip.h"
+#include "widgets/ToolTipShadowDrawDelegate.h"
 
 #include "common/TestSupport.h"
 
@@ -58,6 +62,19 @@ class TestToolTip : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase()
+    {
+        CTipProperty &p = CTipProperty::Instance();
+        p.setProperty("m_tooltipBgcolor", QColor(40, 40, 40));
+        p.setProperty("m_tooltipMaxWidth", kMaxWidth);
+        p.setProperty("m_tooltipTrigleHeight", kArrowHeight);
+        p.setProperty("m_tooltipTrigleWidth", kArrowWidth);
+        p.setProperty("m_tooltipTrigleLRPadding", kSidePadding);
+        p.setProperty("m_tooltipTrigleTBPadding", kEndPadding);
+        p.setProperty("m_tooltipRadius", 4);
+        p.setProperty("m_tooltipPaddingWidget", kGap);
+    }
+
     void cleanup()
     {
         delete tip();
@@ -216,7 +233,7 @@ private slots:
         const QRect body = t->bodyRect(CToolTip::AboveCenter);
         // Inside the body, off the text: the bubble colour.
         const QColor inBody = image.pixelColor(body.left() + 3, body.center().y());
-        QVERIFY(inBody.alpha() > 200);
+        QCOMPARE(inBody, QColor(40, 40, 40));
         // In the arrow strip, beside the arrow: nothing. On the arrow: the bubble colour.
         QCOMPARE(image.pixelColor(2, t->height() - 2).alpha(), 0);
         QCOMPARE(image.pixelColor(t->width() / 2, t->height() - 3), inBody);
@@ -412,6 +429,64 @@ private slots:
         QWidget other;
         other.setLayoutDirection(Qt::RightToLeft);
         QCOMPARE(label->alignment(), Qt::AlignRight | Qt::AlignVCenter);
+    }
+
+    void shadowFollowsTheBubble()
+    {
+        CShadowProperty::Instance().m_shadowIsShow = 1;
+        QWidget parent;
+        parent.setGeometry(200, 200, 300, 200);
+        auto *target = new QWidget(&parent);
+        target->setGeometry(100, 80, 80, 30);
+        parent.show();
+        CToolTip::showText(QStringLiteral("Shadowed"), target, CToolTip::BelowRight);
+        CShadowWidget *shadow = tip()->shadow();
+        QVERIFY(shadow);
+        QVERIFY(shadow->isVisible());
+        QCOMPARE(shadow->parentWidget(), target);
+        auto *delegate = tip()->findChild<CToolTipShadowDrawDelegate *>();
+        QVERIFY(delegate);
+        QCOMPARE(delegate->direction(), int(CToolTip::BelowRight));
+        // The delegate paints the bubble's own outline.
+        QImage image(tip()->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        delegate->draw(&painter, image.rect());
+        delegate->draw(nullptr, image.rect());
+        painter.end();
+        QCOMPARE(image.pixelColor(tip()->width() - kSidePadding - kArrowWidth / 2, 2), QColor(40, 40, 40));
+        QCOMPARE(image.pixelColor(1, 1).alpha(), 0);
+        CShadowProperty::Instance().m_shadowIsShow = 0;
+    }
+
+    void noShadowWindowsAreLeft()
+    {
+        CShadowProperty::Instance().m_shadowIsShow = 1;
+        QWidget parent;
+        parent.setGeometry(200, 200, 300, 200);
+        auto *target = new QWidget(&parent);
+        target->setGeometry(100, 80, 80, 30);
+        parent.show();
+        for (int i = 0; i < 100; ++i) {
+            CToolTip::showText(target->mapToGlobal(QPoint(5, 5)), QStringLiteral("Tip %1").arg(i), target);
+            QVERIFY(tip()->shadow());
+            CToolTip::showText(QPoint(), QString(), target);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        QVERIFY(!tip());
+        QCOMPARE(parent.findChildren<CShadowWidget *>().size(), 0);
+        int shadows = 0;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            shadows += qobject_cast<CShadowWidget *>(w) ? 1 : 0;
+        QCOMPARE(shadows, 0);
+        CShadowProperty::Instance().m_shadowIsShow = 0;
+    }
+
+    void withShadowsOffThereIsNoShadowFrame()
+    {
+        CShadowProperty::Instance().m_shadowIsShow = 0;
+        CToolTip::showText(QStringLiteral("Plain"), QPoint(300, 300));
+        QVERIFY(!tip()->shadow());
     }
 
     void contentMargins()
