@@ -1,0 +1,205 @@
+// The mark table, the mark colours and the joining of the bundle's style
+// sheets.
+#include "foundation/StyleSheetManager.h"
+
+#include "common/TestSupport.h"
+
+#include <QtCore/QResource>
+#include <QtCore/QTemporaryDir>
+#include <QtTest/QtTest>
+
+using namespace Tovalin;
+
+namespace {
+
+CStyleSheetManager &manager()
+{
+    return CStyleSheetManager::Instance();
+}
+
+// Writes an INI text to a file of its own, so the settings cache never
+// serves an earlier table.
+QString writeTable(QTemporaryDir &dir, const QByteArray &text)
+{
+    static int serial = 0;
+    const QString path = dir.filePath(QStringLiteral("mark%1.ini").arg(++serial));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
+        return QString();
+    return path;
+}
+
+// Keeps one fixture bundle registered for the lifetime of the object.
+class RegisteredBundle
+{
+public:
+    explicit RegisteredBundle(const QString &path) : m_path(path), m_ok(QResource::registerResource(path)) {}
+    ~RegisteredBundle()
+    {
+        if (m_ok)
+            QResource::unregisterResource(m_path);
+    }
+    bool ok() const { return m_ok; }
+
+private:
+    QString m_path;
+    bool m_ok;
+};
+
+} // namespace
+
+class TestStyleSheetManager : public QObject
+{
+    Q_OBJECT
+private slots:
+    void emptyReverseSectionLeavesReverseEmpty();
+    void setMarkColorStoresHexArgb_data();
+    void setMarkColorStoresHexArgb();
+    void lookupIsExact();
+    void freeFunctionsReachTheManager();
+    void markTableFillsTheFourTables();
+    void laterReverseKeyWins();
+    void missingTableKeepsTheTables();
+    void styleSheetsJoinInNameOrder();
+    void noStyleSheetRootFails();
+    void noLibraryFolderGivesEmptyText();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestStyleSheetManager::emptyReverseSectionLeavesReverseEmpty()
+{
+    const QString path = writeTable(m_dir, "[suffixReverse]\n[markColor]\nfirst=#010203\n");
+    manager().LoadMarkIni(path);
+    QCOMPARE(manager().suffixReverse(), QString());
+    QCOMPARE(manager().markColors().at(QStringLiteral("first")), QStringLiteral("#010203"));
+}
+
+void TestStyleSheetManager::setMarkColorStoresHexArgb_data()
+{
+    QTest::addColumn<QColor>("color");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QColor>("readBack");
+    QTest::newRow("opaque") << QColor(231, 37, 40) << "#ffe72528" << QColor(231, 37, 40);
+    QTest::newRow("translucent") << QColor(1, 2, 3, 4) << "#04010203" << QColor(1, 2, 3, 4);
+    QTest::newRow("invalid is opaque black") << QColor() << "#ff000000" << QColor(0, 0, 0);
+}
+
+void TestStyleSheetManager::setMarkColorStoresHexArgb()
+{
+    QFETCH(QColor, color);
+    QFETCH(QString, stored);
+    QFETCH(QColor, readBack);
+    manager().SetMarkColor(QStringLiteral("stored"), color);
+    QCOMPARE(manager().markColors().at(QStringLiteral("stored")), stored);
+    QCOMPARE(manager().GetMarkColor(QStringLiteral("stored")), readBack);
+}
+
+void TestStyleSheetManager::lookupIsExact()
+{
+    manager().SetMarkColor(QStringLiteral("caseMark"), QColor(10, 20, 30));
+    QVERIFY(manager().GetMarkColor(QStringLiteral("caseMark")).isValid());
+    QVERIFY(!manager().GetMarkColor(QStringLiteral("casemark")).isValid());
+    QVERIFY(!manager().GetMarkColor(QStringLiteral("CASEMARK")).isValid());
+    QVERIFY(!manager().GetMarkColor(QStringLiteral("neverStored")).isValid());
+
+    // A stored text that names no colour reads as an invalid colour.
+    manager().LoadMarkIni(writeTable(m_dir, "[markColor]\nnotColour=banana\n"));
+    QCOMPARE(manager().markColors().at(QStringLiteral("notColour")), QStringLiteral("banana"));
+    QVERIFY(!manager().GetMarkColor(QStringLiteral("notColour")).isValid());
+}
+
+void TestStyleSheetManager::freeFunctionsReachTheManager()
+{
+    Tovalin::SetMarkColor(QStringLiteral("viaFree"), QColor(9, 8, 7));
+    QCOMPARE(manager().GetMarkColor(QStringLiteral("viaFree")), QColor(9, 8, 7));
+    QCOMPARE(Tovalin::GetMarkColor(QStringLiteral("viaFree")), QColor(9, 8, 7));
+}
+
+void TestStyleSheetManager::markTableFillsTheFourTables()
+{
+    manager().SetMarkColor(QStringLiteral("keep"), QColor(1, 1, 1));
+    manager().SetMarkColor(QStringLiteral("tblBrand"), QColor(1, 1, 1));
+    const QString path = writeTable(m_dir,
+                                    "[markColor]\n"
+                                    "tblBrand=#E72528\n"
+                                    "tblNeutral=#000000\n"
+                                    "[markColors]\n"
+                                    "tblIgnored=#111111\n"
+                                    "[suffixColor]\n"
+                                    "tbl-light=#33FFFFFF\n"
+                                    "[suffixOpacity]\n"
+                                    "tbl50=0.5\n"
+                                    "tbl10=0.1\n"
+                                    "[suffixReverse]\n"
+                                    "-f=\n"
+                                    "[other]\n"
+                                    "tblOther=#222222\n");
+    manager().LoadMarkIni(path);
+    const auto &marks = manager().markColors();
+    QCOMPARE(marks.at(QStringLiteral("tblBrand")), QStringLiteral("#E72528")); // as written, overwriting
+    QCOMPARE(marks.at(QStringLiteral("tblNeutral")), QStringLiteral("#000000"));
+    QCOMPARE(marks.at(QStringLiteral("keep")), QStringLiteral("#ff010101")); // never emptied
+    QVERIFY(marks.find(QStringLiteral("tblIgnored")) == marks.end());
+    QVERIFY(marks.find(QStringLiteral("tblOther")) == marks.end());
+    QCOMPARE(manager().suffixColors().at(QStringLiteral("tbl-light")), QStringLiteral("#33FFFFFF"));
+    QCOMPARE(manager().suffixOpacities().at(QStringLiteral("tbl50")), 0.5);
+    QCOMPARE(manager().suffixOpacities().at(QStringLiteral("tbl10")), 0.1);
+    QCOMPARE(manager().suffixReverse(), QStringLiteral("-f"));
+    QCOMPARE(manager().GetMarkColor(QStringLiteral("tblBrand")), QColor(231, 37, 40));
+}
+
+void TestStyleSheetManager::laterReverseKeyWins()
+{
+    manager().LoadMarkIni(writeTable(m_dir, "[suffixReverse]\n-z=\n-a=1\n"));
+    QCOMPARE(manager().suffixReverse(), QStringLiteral("-z")); // allKeys lists INI keys alphabetically
+    manager().LoadMarkIni(writeTable(m_dir, "[suffixReverse]\n-f=\n"));
+    QCOMPARE(manager().suffixReverse(), QStringLiteral("-f"));
+}
+
+void TestStyleSheetManager::missingTableKeepsTheTables()
+{
+    const auto marks = manager().markColors();
+    const QString reverse = manager().suffixReverse();
+    manager().LoadMarkIni(m_dir.filePath(QStringLiteral("missing.ini")));
+    manager().LoadMarkIni(); // no bundle registered: ":/mark/mark.ini" does not exist
+    QCOMPARE(manager().markColors(), marks);
+    QCOMPARE(manager().suffixReverse(), reverse);
+}
+
+void TestStyleSheetManager::styleSheetsJoinInNameOrder()
+{
+    RegisteredBundle bundle(QStringLiteral(TOVALIN_FIXTURE_SHEETS));
+    QVERIFY(bundle.ok());
+    // "atovalin" sorts first but lacks the case-sensitive name; of the two
+    // folders that hold it, "beta-Tovalin" sorts before "Tovalin". Files come
+    // case-insensitively by name, then the sub-folders; a byte-order mark is
+    // dropped and invalid UTF-8 decodes to a replacement character.
+    QCOMPARE(CStyleSheetManager::StyleSheetFolder(), QStringLiteral(":/qss/beta-Tovalin/"));
+    QString text = QStringLiteral("untouched");
+    QVERIFY(manager().LoadStyleSheetDir(text));
+    QCOMPARE(text, QString::fromUtf8("A{}\nb{}\nd{}\ne\xef\xbf\xbd{}\nc{}\n"));
+}
+
+void TestStyleSheetManager::noStyleSheetRootFails()
+{
+    RegisteredBundle bundle(QStringLiteral(TOVALIN_FIXTURE_NOQSS));
+    QVERIFY(bundle.ok());
+    QString text = QStringLiteral("untouched");
+    QVERIFY(!manager().LoadStyleSheetDir(text));
+    QCOMPARE(text, QStringLiteral("untouched"));
+    QCOMPARE(CStyleSheetManager::StyleSheetFolder(), QString());
+}
+
+void TestStyleSheetManager::noLibraryFolderGivesEmptyText()
+{
+    RegisteredBundle bundle(QStringLiteral(TOVALIN_FIXTURE_NOLIBRARY));
+    QVERIFY(bundle.ok());
+    QString text = QStringLiteral("untouched");
+    QVERIFY(manager().LoadStyleSheetDir(text));
+    QVERIFY(text.isEmpty());
+}
+
+QTEST_MAIN(TestStyleSheetManager)
+#include "tst_stylesheetmanager.moc"
