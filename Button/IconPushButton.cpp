@@ -1,0 +1,10 @@
+#include "Button/IconPushButton.h"
+
+namespace Tovalin {
+
+CIconPushButton::CIconPushButton(QWidget *parent)
+    : CPushButton(parent)
+{
+}
+
+} // namespace Tovalin

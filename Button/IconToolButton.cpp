@@ -1,0 +1,10 @@
+#include "Button/IconToolButton.h"
+
+namespace Tovalin {
+
+CIconToolButton::CIconToolButton(QWidget *parent)
+    : QToolButton(parent)
+{
+}
+
+} // namespace Tovalin

@@ -1,0 +1,10 @@
+#include "Button/PrimaryButton.h"
+
+namespace Tovalin {
+
+CPrimaryButton::CPrimaryButton(QWidget *parent)
+    : CPushButton(parent)
+{
+}
+
+} // namespace Tovalin

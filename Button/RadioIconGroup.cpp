@@ -1,0 +1,10 @@
+#include "Button/RadioIconGroup.h"
+
+namespace Tovalin {
+
+CRadioIconGroup::CRadioIconGroup(QWidget *parent)
+    : CRadioGroup(parent)
+{
+}
+
+} // namespace Tovalin

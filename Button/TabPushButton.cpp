@@ -1,0 +1,10 @@
+#include "Button/TabPushButton.h"
+
+namespace Tovalin {
+
+CTabPushButton::CTabPushButton(QWidget *parent)
+    : CPushButton(parent)
+{
+}
+
+} // namespace Tovalin
