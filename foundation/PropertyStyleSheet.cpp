@@ -9,12 +9,12 @@
 #include "foundation/SearchProperty.h"
 #include "foundation/ShadowProperty.h"
 #include "foundation/StyleProperty.h"
+#include "foundation/StyleSheetManager.h"
 #include "foundation/TabBarProperty.h"
 #include "foundation/TableProperty.h"
 #include "foundation/TipProperty.h"
 #include "foundation/ViewItemProperty.h"
 
-#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QMetaProperty>
 #include <QtCore/QObject>
@@ -180,6 +180,30 @@ void ApplyPropertyStyleSheet(const QString &text, QObject *object)
             continue;
         applyEntry(object, text.mid(nameStart, colon - nameStart), value);
     }
+}
+
+void LoadPropertyStyleSheet()
+{
+    // Without a folder for the library the file is looked for in the working directory.
+    QString text;
+    QFile file(CStyleSheetManager::StyleSheetFolder() + QStringLiteral("Property.qss"));
+    if (file.open(QIODevice::ReadOnly))
+        text = QString::fromUtf8(file.readAll());
+    text = TransStyleSheetMark(text, true);
+
+    ApplyPropertyStyleSheet(text, &CStyleProperty::Instance());
+    ApplyPropertyStyleSheet(text, &CButtonProperty::Instance());
+    ApplyPropertyStyleSheet(text, &CViewItemProperty::Instance());
+    ApplyPropertyStyleSheet(text, &CDropProperty::Instance());
+    ApplyPropertyStyleSheet(text, &CSearchProperty::Instance());
+    ApplyPropertyStyleSheet(text, &CShadowProperty::Instance());
+    ApplyPropertyStyleSheet(text, &CTabBarProperty::Instance());
+    ApplyPropertyStyleSheet(text, &CTipProperty::Instance());
+    ApplyPropertyStyleSheet(text, &CMessageProperty::Instance());
+    ApplyPropertyStyleSheet(text, &CCalendarProperty::Instance());
+    ApplyPropertyStyleSheet(text, &CTableProperty::Instance());
+    ApplyPropertyStyleSheet(text, &CCrumbProperty::Instance());
+    ApplyPropertyStyleSheet(text, &CAnchorProperty::Instance());
 }
 
 } // namespace Tovalin

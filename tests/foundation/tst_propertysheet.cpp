@@ -1,4 +1,23 @@
+#include "foundation/AnchorProperty.h"
+#include "foundation/ButtonProperty.h"
+#include "foundation/CalendarProperty.h"
+#include "foundation/CrumbProperty.h"
+#include "foundation/DropProperty.h"
+#include "foundation/MessageProperty.h"
 #include "foundation/PropertyStyleSheet.h"
+#include "foundation/SearchProperty.h"
+#include "foundation/ShadowProperty.h"
+#include "foundation/StyleProperty.h"
+#include "foundation/StyleSheetManager.h"
+#include "foundation/TabBarProperty.h"
+#include "foundation/TableProperty.h"
+#include "foundation/TipProperty.h"
+#include "foundation/ViewItemProperty.h"
+
+#include "common/TestSupport.h"
+
+#include <QtCore/QMetaProperty>
+#include <QtCore/QResource>
 
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QBrush>
@@ -64,6 +83,8 @@ private slots:
     void otherTypes();
     void pixmapFromPath();
     void nullObjectAndEmptyText();
+    void loadFromWorkingDirectoryWithoutBundle();
+    void loadSampleBundle();
 };
 
 void TestPropertySheet::colourValues_data()
@@ -197,6 +218,86 @@ void TestPropertySheet::nullObjectAndEmptyText()
     CSheetProbe probe;
     ApplyPropertyStyleSheet(QString(), &probe);
     QCOMPARE(probe.m_number, 7);
+}
+
+// Runs first among the loading tests: no bundle is registered yet, so the
+// file is taken from the working directory.
+void TestPropertySheet::loadFromWorkingDirectoryWithoutBundle()
+{
+    QVERIFY(!QDir(QStringLiteral(":/qss/")).exists());
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile file(dir.filePath(QStringLiteral("Property.qss")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("Tovalin--CStyleProperty { qproperty-m_pagingSpacing: 21; }\n"
+               "Tovalin--CButtonProperty { qproperty-m_linkButtonInfoColor: rgb(1, 2, 3); }\n");
+    file.close();
+
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.path()));
+    LoadPropertyStyleSheet();
+    QVERIFY(QDir::setCurrent(previous));
+
+    QCOMPARE(CStyleProperty::Instance().m_pagingSpacing, 21);
+    QCOMPARE(CButtonProperty::Instance().m_linkButtonInfoColor, QColor(1, 2, 3));
+    // Values the file does not name keep their starting values.
+    QVERIFY(!CButtonProperty::Instance().m_linkButtonDefaultColor.isValid());
+    QCOMPARE(CStyleProperty::Instance().m_lableWidgetPadding, 0);
+
+    // Without a file, nothing changes.
+    LoadPropertyStyleSheet();
+    QCOMPARE(CStyleProperty::Instance().m_pagingSpacing, 21);
+}
+
+void TestPropertySheet::loadSampleBundle()
+{
+    QVERIFY(QResource::registerResource(Test::sampleBundlePath()));
+    CStyleSheetManager::Instance().LoadMarkIni();
+    LoadPropertyStyleSheet();
+
+    // The sample theme names every value a property sheet can write.
+    const QList<QObject *> singletons = {
+        &CStyleProperty::Instance(),    &CButtonProperty::Instance(), &CViewItemProperty::Instance(),
+        &CDropProperty::Instance(),     &CSearchProperty::Instance(), &CShadowProperty::Instance(),
+        &CTabBarProperty::Instance(),   &CTipProperty::Instance(),    &CMessageProperty::Instance(),
+        &CCalendarProperty::Instance(), &CTableProperty::Instance(),  &CCrumbProperty::Instance(),
+        &CAnchorProperty::Instance()};
+    for (QObject *object : singletons) {
+        const QMetaObject *mo = object->metaObject();
+        for (int i = mo->propertyOffset(); i < mo->propertyCount(); ++i) {
+            const QMetaProperty property = mo->property(i);
+            const QVariant value = property.read(object);
+            const QByteArray where = QByteArray(mo->className()) + "::" + property.name();
+            if (property.userType() == QMetaType::QColor)
+                QVERIFY2(value.value<QColor>().isValid(), where.constData());
+            else if (property.userType() == QMetaType::QString)
+                QVERIFY2(!value.toString().isEmpty(), where.constData());
+            else if (property.userType() == QMetaType::QSize)
+                QCOMPARE(value.toSize(), QSize(-1, -1));
+            else
+                QVERIFY2(value.toInt() > 0, where.constData());
+        }
+    }
+    // Palette words arrive as the colours the theme's substitution gives them.
+    const auto paletteColor = [](const char *word) {
+        const QString text = TransStyleSheetMark(QStringLiteral("x: %1;").arg(QLatin1String(word)), true);
+        return QColor(text.mid(3, text.size() - 4));
+    };
+    QVERIFY(paletteColor("brand").isValid());
+    QCOMPARE(CButtonProperty::Instance().m_linkButtonDefaultColor, paletteColor("brand"));
+    QCOMPARE(CMessageProperty::Instance().m_alertUrgentBorder, paletteColor("danger"));
+    QCOMPARE(CShadowProperty::Instance().m_shadowBeginColor.alpha(), 30);
+    QCOMPARE(CTableProperty::Instance().selectAllUpImage(), QStringLiteral(":/GuiPublic/Table/select_all_up.svg"));
+    QVERIFY(QFile::exists(CTableProperty::Instance().selectAllDownImage()));
+    QCOMPARE(CShadowProperty::Instance().m_shadowIsShow, 1);
+    // Reloading overwrites what the sheet names and keeps the rest.
+    CStyleProperty::Instance().m_pagingSpacing = 99;
+    CButtonProperty::Instance().m_linkButtonInfoColor = QColor(Qt::cyan);
+    LoadPropertyStyleSheet();
+    QCOMPARE(CStyleProperty::Instance().m_pagingSpacing, 8);
+    QCOMPARE(CButtonProperty::Instance().m_linkButtonInfoColor, paletteColor("info"));
+
+    QVERIFY(QResource::unregisterResource(Test::sampleBundlePath()));
 }
 
 QTEST_MAIN(TestPropertySheet)
