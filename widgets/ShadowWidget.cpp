@@ -1,8 +1,11 @@
 #include "widgets/ShadowWidget.h"
 
+#include "foundation/CustomShadowEffect.h"
+#include "foundation/ShadowProperty.h"
+#include "foundation/StyleSheetManager.h"
+
 #include "widgets/ShadowDrawDelegate.h"
 #include "widgets/ShadowDrawWidget.h"
-#include "widgets/ShadowStyle.h"
 
 #include <QtCore/QEvent>
 #include <QtCore/QSysInfo>
@@ -22,6 +25,47 @@ Qt::WindowFlags shadowWindowFlags(Qt::WindowFlags flags)
         flags = (flags & ~Qt::WindowType_Mask) | Qt::ToolTip;
     return flags | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint
         | Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus;
+}
+
+struct Blurs
+{
+    int top = 0;
+    int bottom = 0;
+};
+
+// Blur radii of the theme's shadow set of mode; other modes have none.
+Blurs shadowBlurs(int mode)
+{
+    const CShadowProperty &property = CUiSingleton<CShadowProperty>::Instance();
+    Blurs blurs;
+    if (mode == CShadowWidget::ShadowSet1) {
+        blurs.top = property.m_shadow1TopBlur;
+        blurs.bottom = property.m_shadow1BottomBlur;
+    } else if (mode == CShadowWidget::ShadowSet2) {
+        blurs.top = property.m_shadow2TopBlur;
+        blurs.bottom = property.m_shadow2BottomBlur;
+    }
+    return blurs;
+}
+
+// The two-layer shadow of the theme's set of mode; null for other modes.
+QGraphicsEffect *createShadowEffect(int mode, QWidget *widget)
+{
+    if (mode != CShadowWidget::ShadowSet1 && mode != CShadowWidget::ShadowSet2)
+        return nullptr;
+    const CShadowProperty &property = CUiSingleton<CShadowProperty>::Instance();
+    const bool first = mode == CShadowWidget::ShadowSet1;
+    const Blurs blurs = shadowBlurs(mode);
+    const QSize topOffset = first ? property.m_shadow1TopOffset : property.m_shadow2TopOffset;
+    const QSize bottomOffset = first ? property.m_shadow1BottomOffset : property.m_shadow2BottomOffset;
+    auto *effect = new CustomShadowEffect(widget);
+    effect->setTopBlurRadius(blurs.top);
+    effect->setColor(property.m_shadowBeginColor);
+    effect->setTopOffset(topOffset.width(), topOffset.height());
+    effect->setBottomBlurRadius(blurs.bottom);
+    effect->setBottomColor(property.m_shadowEndColor);
+    effect->setBottomOffset(bottomOffset.width(), bottomOffset.height());
+    return effect;
 }
 
 bool isDialogType(const QWidget *widget)
@@ -64,7 +108,7 @@ void CShadowWidget::setWidget(QWidget *content, int radius)
     if (m_content)
         m_content->installEventFilter(this);
     if (m_panel) {
-        m_panelColor = QColor(ShadowStyle::TransMark(QStringLiteral("neutral-f"), false));
+        m_panelColor = QColor(TransStyleSheetMark(QStringLiteral("neutral-f"), false));
         applyPanelStyleSheet();
     }
 }
@@ -95,7 +139,7 @@ void CShadowWidget::applyPanelStyleSheet()
     const QString sheet = QStringLiteral("QFrame{background:%1;border-radius:%2px;}")
                               .arg(color)
                               .arg(m_radius);
-    m_panel->setStyleSheet(ShadowStyle::TransMark(sheet, true));
+    m_panel->setStyleSheet(TransStyleSheetMark(sheet, true));
 }
 
 void CShadowWidget::setShadowMode(ShadowMode mode)
@@ -235,7 +279,7 @@ void CShadowWidget::getAdjust(int &left, int &top, int &right, int &bottom) cons
 {
     if (m_shadowMode != ShadowSet1 && m_shadowMode != ShadowSet2)
         return;
-    const ShadowStyle::Blurs blurs = ShadowStyle::ShadowBlurs(m_shadowMode);
+    const Blurs blurs = shadowBlurs(m_shadowMode);
     left = top = right = 2 * blurs.top;
     bottom = 2 * blurs.bottom;
 }
@@ -265,12 +309,12 @@ void CShadowWidget::setShadowEffect(QWidget *widget, bool replace)
 {
     if (!widget)
         return;
-    if (ShadowStyle::IsShadowEffect(widget->graphicsEffect())) {
+    if (qobject_cast<CustomShadowEffect *>(widget->graphicsEffect())) {
         if (!replace)
             return;
         widget->setGraphicsEffect(nullptr);  // deletes the old effect
     }
-    widget->setGraphicsEffect(ShadowStyle::CreateShadowEffect(m_shadowMode, widget));
+    widget->setGraphicsEffect(createShadowEffect(m_shadowMode, widget));
 }
 
 void CShadowWidget::startRaiseTimer()

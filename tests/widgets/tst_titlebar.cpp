@@ -1,6 +1,7 @@
 #include "widgets/FancyTitle.h"
 #include "widgets/MoveRubberBand.h"
 #include "widgets/TitleLabel.h"
+#include "widgets/TitleWidget.h"
 #include "widgets/Widget.h"
 #include "widgets/WidgetMaximizeManager.h"
 
@@ -9,6 +10,8 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDesktopWidget>
 #include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
 using namespace Tovalin;
@@ -319,6 +322,54 @@ private slots:
             QVERIFY(qAbs((ink.first + ink.second) / 2 - 200) <= 3);
         else
             QVERIFY(label->width() - 1 - ink.second <= 4);
+    }
+
+    void titleWidgetBuildsItsRow()
+    {
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *title = new CTitleWidget(&window);
+        layout->addWidget(title);
+        auto *icon = title->findChild<QLabel *>(QStringLiteral("pIconLabel"));
+        auto *label = title->findChild<CTitleLabel *>(QStringLiteral("pTitleLabel"));
+        QVERIFY(icon);
+        QVERIFY(label);
+        QCOMPARE(label->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
+        QCOMPARE(label->sizePolicy().horizontalStretch(), 1);
+
+        title->SetTitle(QStringLiteral("Playback"));
+        QCOMPARE(title->GetTitle(), QStringLiteral("Playback"));
+        QCOMPARE(label->GetTitleText(), QStringLiteral("Playback"));
+
+        auto *close = new QPushButton(QStringLiteral("x"));
+        title->AddWidget(close);
+        title->SetLayoutSpacing(7);
+        title->SetLayoutContentsMargins(1, 2, 3, 4);
+        QCOMPARE(title->layout()->indexOf(icon), 0);
+        QCOMPARE(title->layout()->indexOf(label), 1);
+        QCOMPARE(title->layout()->indexOf(close), 2);
+        QCOMPARE(title->layout()->spacing(), 7);
+        QCOMPARE(title->layout()->contentsMargins(), QMargins(1, 2, 3, 4));
+        auto *extra = new QHBoxLayout;
+        title->AddLayout(extra);
+        QCOMPARE(title->layout()->count(), 4);
+
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(!icon->isVisible());
+        QPixmap pixmap(16, 16);
+        pixmap.fill(Qt::red);
+        title->SetTitleIcon(pixmap);
+        QVERIFY(icon->isVisible());
+        title->SetTitleIcon(QPixmap());
+        QVERIFY(!icon->isVisible());
+
+        title->setTitleAlignment(Qt::AlignCenter);
+        QCOMPARE(label->alignment(), Qt::AlignCenter);
+        title->SetTitlePixmapAlignment(Qt::AlignRight);
+        QCOMPARE(label->alignment(), Qt::AlignRight);
+        title->SetTitlePixmap(pixmap);
+        QVERIFY(label->pixmap() && !label->pixmap()->isNull());
     }
 
     void emptyTitlePaintsNothing()
