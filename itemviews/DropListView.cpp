@@ -2,6 +2,7 @@
 
 #include <QtCore/QAbstractItemModel>
 #include "Button/TextWidth.h"
+#include "foundation/DropProperty.h"
 
 #include <QtGui/QFontMetrics>
 
@@ -10,13 +11,19 @@
 namespace Tovalin {
 
 namespace {
-// Row height used until a theme sets one.
+// Row height of a theme whose property sheet names none (or of no theme).
 constexpr int kDefaultItemHeight = 32;
+
+int themeItemHeight()
+{
+    const int height = CDropProperty::Instance().m_dropItemHeight;
+    return height > 0 ? height : kDefaultItemHeight;
 }
+} // namespace
 
 CDropListView::CDropListView(QWidget *parent)
     : QListView(parent)
-    , m_itemHeight(kDefaultItemHeight)
+    , m_itemHeight(themeItemHeight())
     , m_maxItemCount(8)
     , m_widthExpand(false)
     , m_maxWidth(0)

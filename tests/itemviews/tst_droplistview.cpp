@@ -1,4 +1,5 @@
 #include "itemviews/DropListView.h"
+#include "foundation/DropProperty.h"
 
 #include <QtGui/QStandardItemModel>
 #include <QtTest/QTest>
@@ -11,6 +12,7 @@ class TestDropListView : public QObject
 
 private slots:
     void isFramelessTranslucentPopup();
+    void rowHeightFromTheme();
     void heightFollowsRows_data();
     void heightFollowsRows();
     void widthExpansion_data();
@@ -35,6 +37,14 @@ void TestDropListView::isFramelessTranslucentPopup()
     QVERIFY(list.windowFlags() & Qt::NoDropShadowWindowHint);
     QVERIFY(list.testAttribute(Qt::WA_TranslucentBackground));
     QCOMPARE(list.maxItemCount(), 8);
+}
+
+void TestDropListView::rowHeightFromTheme()
+{
+    QCOMPARE(CDropListView().itemHeight(), 32);
+    CDropProperty::Instance().m_dropItemHeight = 36;
+    QCOMPARE(CDropListView().itemHeight(), 36);
+    CDropProperty::Instance().m_dropItemHeight = 0;
 }
 
 void TestDropListView::heightFollowsRows_data()
