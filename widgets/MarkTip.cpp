@@ -89,6 +89,16 @@ QWidget *CMarkTip::content() const
     return nullptr;
 }
 
+QSize CMarkTip::sizeHint() const
+{
+    return m_markedSize.isValid() ? m_markedSize : QFrame::sizeHint();
+}
+
+QSize CMarkTip::minimumSizeHint() const
+{
+    return m_markedSize.isValid() ? m_markedSize : QFrame::minimumSizeHint();
+}
+
 bool CMarkTip::event(QEvent *event)
 {
     switch (event->type()) {
@@ -152,6 +162,10 @@ void CMarkTip::layoutMark()
     else
         return;
 
+    if (size != m_markedSize) {
+        m_markedSize = size;
+        updateGeometry();
+    }
     // The tip grows upwards and to the reading end: its bottom-left corner stays.
     const QRect old = geometry();
     setGeometry(old.x(), old.y() + old.height() - size.height(), size.width(), size.height());

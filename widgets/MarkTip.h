@@ -48,6 +48,10 @@ public:
     // The first direct child widget other than the mark, or null.
     QWidget *content() const;
 
+    // The content plus the mark's overhang, so layouts give the tip its size.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 protected:
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -58,6 +62,7 @@ private:
 
     CMarkLabel *m_markLabel;
     int m_mode;
+    QSize m_markedSize;
 };
 
 } // namespace Tovalin

@@ -62,6 +62,7 @@ private slots:
         QCOMPARE(f.tip->markLabel()->geometry(), QRect(markPos, QSize(6, 6)));
         QCOMPARE(f.content->pos(), contentPos);
         QCOMPARE(f.tip->content(), f.content);
+        QCOMPARE(f.tip->sizeHint(), QSize(27, 27));
     }
 
     void followsTheReadingDirection()
