@@ -21,6 +21,7 @@ CFullScreenHint::CFullScreenHint(QWidget *parent)
     connect(m_ui->pushButton, &QPushButton::clicked, this, &QWidget::hide);
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_ShowWithoutActivating);
+    setAttribute(Qt::WA_StyledBackground);  // the host's style sheet paints the bar
 
     m_ui->label->setText(tr("Press ESC to exit Full Screen Keyboard."));
     const int textWidth = m_ui->label->fontMetrics().horizontalAdvance(m_ui->label->text());

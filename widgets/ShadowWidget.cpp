@@ -133,9 +133,11 @@ QColor CShadowWidget::panelColor() const
 
 void CShadowWidget::applyPanelStyleSheet()
 {
-    // An unknown colour leaves the panel clear rather than opaque black.
-    const QString color = m_panelColor.isValid() ? m_panelColor.name(QColor::HexArgb)
-                                                 : QStringLiteral("transparent");
+    // A colour the theme does not know falls back to the window colour: the
+    // panel must be opaque to cast a shadow, and black would show at the
+    // content's rounded corners.
+    const QColor panel = m_panelColor.isValid() ? m_panelColor : palette().color(QPalette::Window);
+    const QString color = panel.name(QColor::HexArgb);
     const QString sheet = QStringLiteral("QFrame{background:%1;border-radius:%2px;}")
                               .arg(color)
                               .arg(m_radius);

@@ -191,6 +191,12 @@ private slots:
                  QStringLiteral("QFrame{background:#ff0a141e;border-radius:6px;}"));
         content->show();
         QCOMPARE(centreColour(shadow.panel()), QColor(10, 20, 30));
+
+        // A colour the theme does not know: opaque window colour, never black.
+        shadow.setPanelColor(QColor());
+        const QColor fallback = shadow.palette().color(QPalette::Window);
+        QVERIFY(shadow.panel()->styleSheet().contains(fallback.name(QColor::HexArgb)));
+        QCOMPARE(centreColour(shadow.panel()), fallback);
     }
 
     void delegateReplacesTheStyleSheet()

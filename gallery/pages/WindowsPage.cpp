@@ -1,0 +1,97 @@
+#include "GalleryPage.h"
+
+#include "widgets/ShadowWidget.h"
+#include "widgets/TitleWidget.h"
+#include "widgets/Widget.h"
+
+#include <QtCore/QPointer>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QVBoxLayout>
+
+using namespace Tovalin;
+
+namespace {
+
+// A title bar with maximise and close buttons over a short text.
+CTitleWidget *addTitleBar(QWidget *window, QVBoxLayout *layout)
+{
+    auto *title = new CTitleWidget(window);
+    title->SetTitle(QObject::tr("Camera wall"));
+    title->setTitleAlignment(Qt::AlignCenter);
+    title->SetOpenDoubleClickEnable(true);
+    title->SetLayoutContentsMargins(8, 0, 4, 0);
+    auto *maximise = new QPushButton(QObject::tr("Maximise"), title);
+    auto *close = new QPushButton(QObject::tr("Close"), title);
+    title->AddWidget(maximise);
+    title->AddWidget(close);
+    QObject::connect(maximise, &QPushButton::clicked, title, &CFancyTitle::OnWidgetSizeChange);
+    if (window->isWindow())
+        QObject::connect(close, &QPushButton::clicked, window, &QWidget::close);
+    layout->addWidget(title);
+    return title;
+}
+
+QWidget *createDemoWindow(QWidget *page)
+{
+    auto *window = new CWidget(page, Qt::Window | Qt::FramelessWindowHint);
+    window->setWindowTitle(QObject::tr("Camera wall"));
+    window->setMinimumSize(320, 200);
+    window->setAutoFillBackground(true);
+    auto *layout = new QVBoxLayout(window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    addTitleBar(window, layout);
+    auto *text = new QLabel(QObject::tr("Drag the title bar to move the window, a border to resize it; "
+                                        "double-click the title to maximise or restore it."), window);
+    text->setWordWrap(true);
+    text->setMargin(16);
+    text->setObjectName(QStringLiteral("GalleryText"));
+    layout->addWidget(text, 1);
+    window->resize(480, 300);
+
+    auto *shadow = new CShadowWidget(page, Qt::Tool);
+    shadow->setWidget(window, 4);
+    shadow->setShadowMode(CShadowWidget::ShadowSet1);
+    shadow->hide();
+    return window;
+}
+
+QWidget *createWindowsPage(QWidget *parent)
+{
+    auto *page = new QWidget(parent);
+    auto *layout = new QVBoxLayout(page);
+    auto *title = new QLabel(QObject::tr("Frameless windows"), page);
+    title->setObjectName(QStringLiteral("GalleryTitle"));
+    layout->addWidget(title);
+    auto *text = new QLabel(QObject::tr("A frameless window resizes from its borders, moves by its own title bar "
+                                        "and carries the theme's drop shadow."), page);
+    text->setObjectName(QStringLiteral("GalleryText"));
+    text->setWordWrap(true);
+    layout->addWidget(text);
+
+    // The title bar as it looks inside a window.
+    auto *preview = new QWidget(page);
+    preview->setFixedWidth(640);
+    auto *previewLayout = new QVBoxLayout(preview);
+    previewLayout->setContentsMargins(0, 0, 0, 0);
+    addTitleBar(preview, previewLayout)->SetOpenWidgetMoveEnable(false);
+    layout->addWidget(preview, 0, Qt::AlignLeft);
+
+    auto *open = new QPushButton(QObject::tr("Open a window"), page);
+    QPointer<QWidget> window;
+    QObject::connect(open, &QPushButton::clicked, page, [page, window]() mutable {
+        if (!window)
+            window = createDemoWindow(page);
+        window->show();
+        window->raise();
+        window->activateWindow();
+    });
+    layout->addWidget(open, 0, Qt::AlignLeft);
+    layout->addStretch();
+    return page;
+}
+
+} // namespace
+
+TOVALIN_GALLERY_PAGE(30, "Windows", createWindowsPage);
