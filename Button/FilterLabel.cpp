@@ -1,6 +1,7 @@
 #include "Button/FilterLabel.h"
 
 #include "Button/IndicatorText.h"
+#include "Button/TextWidth.h"
 
 #include <QtWidgets/QStylePainter>
 
@@ -52,10 +53,11 @@ void CFilterLabel::paintEvent(QPaintEvent *)
     initStyleOption(&option);
     const QString label = text();
     if (!label.isEmpty()) {
-        const QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
-        const int textWidth = fontMetrics().boundingRect(label).width();
-        if (textWidth + 2 * kPadding >= contents.width() && contents.width() >= kIndicatorWidth)
-            option.text = fontMetrics().elidedText(label, Qt::ElideRight, contents.width());
+        // The chip's paddings lie inside its rectangle, which the automatic
+        // width made exactly wide enough; elide only what really overflows.
+        const QRect contents = option.rect;
+        if (contents.width() >= kIndicatorWidth && TextAdvance(fontMetrics(), label) + 2 * kPadding > contents.width())
+            option.text = fontMetrics().elidedText(label, Qt::ElideRight, contents.width() - 2 * kPadding);
     }
     QStylePainter painter(this);
     painter.drawControl(QStyle::CE_CheckBox, option);
