@@ -254,7 +254,7 @@ QString CPaletteWordTranslator::AlphaColorName(const QColor &color, double opaci
     // Out-of-range opacities still reach setAlpha, which limits (and reports)
     // them; the bound only keeps the conversion to int defined.
     double alpha = std::isnan(opacity) ? 0.0 : opacity * 255.0;
-    alpha = qBound(-1.0, alpha, 256.0);
+    alpha = qBound(-1e9, alpha, 1e9);
     QColor result = color;
     result.setAlpha(int(alpha));
     return result.name(QColor::HexArgb);

@@ -13,6 +13,7 @@ namespace Tovalin {
 // Words are tried longest form first: mark+mark with an opacity or a colour
 // suffix (also from the reversed base), mark with opacity and colour suffix,
 // then mark with one suffix, the reversed mark and the bare mark.
+// The translator refers to the tables it is given: keep them alive while it is used.
 class TOVALIN_EXPORT CPaletteWordTranslator
 {
 public:

@@ -1,0 +1,245 @@
+// Palette words: each substitution step, the order of the steps, whole-word
+// against substring mode, and the piecewise engine against the plain one.
+#include "foundation/PaletteWordTranslator.h"
+#include "foundation/StyleSheetManager.h"
+
+#include <QtCore/QRandomGenerator>
+#include <QtCore/QTemporaryDir>
+#include <QtTest/QtTest>
+
+using namespace Tovalin;
+
+namespace {
+
+struct Tables
+{
+    std::map<QString, QString> marks;
+    std::map<QString, QString> suffixColors;
+    std::map<QString, double> opacities;
+    QString reverse;
+
+    CPaletteWordTranslator translator() const { return CPaletteWordTranslator(marks, suffixColors, opacities, reverse); }
+};
+
+Tables sampleTables()
+{
+    Tables t;
+    t.marks = {{"brand", "#E72528"}, {"neutral", "#000000"}, {"neutral1", "#333333"},
+               {"neutral2", "#666666"}, {"bad", "notacolour"}};
+    t.suffixColors = {{"-l", "#33FFFFFF"}};
+    t.opacities = {{"10", 0.1}, {"50", 0.5}, {"150", 1.5}};
+    t.reverse = QStringLiteral("-f");
+    return t;
+}
+
+} // namespace
+
+class TestPaletteWords : public QObject
+{
+    Q_OBJECT
+private slots:
+    void eachStep_data();
+    void eachStep();
+    void opacityAboveOneIsLimited();
+    void emptyReverseInvertsBareMarks();
+    void secondPassFindsOnlyColours();
+    void emptyTablesLeaveTheText();
+    void piecewiseMatchesPlain_data();
+    void piecewiseMatchesPlain();
+    void wholeWordTest_data();
+    void wholeWordTest();
+    void replaceAll_data();
+    void replaceAll();
+    void freeFunctionUsesTheManagersTables();
+};
+
+void TestPaletteWords::eachStep_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("wholeWord");
+    QTest::addColumn<QString>("expected");
+    // mark + "+" + mark + opacity (1), over the reversed mark (2), reversed
+    // mark + "+" + mark + colour suffix (3), mark + opacity + colour suffix
+    // (4), colour suffix (5), opacity (6), reverse (7), bare mark (8).
+    QTest::newRow("1 overlap at opacity") << "color: brand+neutral50;" << false << "color: #ff741314;";
+    QTest::newRow("1 other base") << "color: neutral+brand50;" << false << "color: #ff731214;";
+    QTest::newRow("2 reversed base") << "color: neutral-f+brand50;" << false << "color: #fff39294;";
+    QTest::newRow("3 reversed base, suffix") << "color: neutral-f+brand-l;" << false << "color: #ffec5153;";
+    QTest::newRow("4 opacity then suffix") << "color: brand50-l;" << false << "color: #99ef6e70;";
+    QTest::newRow("5 colour suffix") << "color: brand-l;" << false << "color: #ffec5153;";
+    QTest::newRow("6 half opacity") << "color: brand50;" << false << "color: #7fe72528;";
+    QTest::newRow("6 tenth opacity") << "color: brand10;" << false << "color: #19e72528;";
+    QTest::newRow("7 reverse") << "color: brand-f;" << false << "color: #ff18dad7;";
+    QTest::newRow("7 neutral-f") << "color: neutral-f;" << false << "color: #ffffffff;";
+    QTest::newRow("8 text as written") << "color: brand;" << false << "color: #E72528;";
+    QTest::newRow("8 no colour, verbatim") << "color: bad;" << false << "color: notacolour;";
+    QTest::newRow("6 over no colour") << "color: bad50;" << false << "color: #7f000000;";
+    QTest::newRow("every occurrence") << "a: brand; b: brand;" << false << "a: #E72528; b: #E72528;";
+    QTest::newRow("mixed forms") << "x: brand50, brand, brand-f;" << true << "x: #7fe72528, #E72528, #ff18dad7;";
+
+    QTest::newRow("whole: value") << "color: neutral2;" << true << "color: #666666;";
+    QTest::newRow("whole: gradient stops") << "stop:0 neutral2, stop:1 brand;" << true
+                                           << "stop:0 #666666, stop:1 #E72528;";
+    QTest::newRow("whole: before parenthesis") << "rgb(neutral2)" << true << "rgb(neutral2)";
+    QTest::newRow("whole: before brace") << "a{color: neutral2 }" << true << "a{color: neutral2 }";
+    QTest::newRow("whole: at the end") << "color: brand" << true << "color: brand";
+    QTest::newRow("substring: shorter mark first") << "color: neutral1;" << false << "color: #0000001;";
+    QTest::newRow("whole: longer mark kept") << "color: neutral1;" << true << "color: #333333;";
+    QTest::newRow("substring: inside a name") << "#brandButton{}" << false << "##E72528Button{}";
+    QTest::newRow("whole: inside a name") << "#brandButton{}" << true << "#brandButton{}";
+    QTest::newRow("case-sensitive") << "color: Brand;" << false << "color: Brand;";
+}
+
+void TestPaletteWords::eachStep()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, wholeWord);
+    QFETCH(QString, expected);
+    const Tables tables = sampleTables();
+    const QString original = text;
+    QCOMPARE(tables.translator().Translate(text, wholeWord), expected);
+    QCOMPARE(tables.translator().Substitute(text, wholeWord), expected);
+    QCOMPARE(text, original);
+}
+
+void TestPaletteWords::opacityAboveOneIsLimited()
+{
+    QTest::ignoreMessage(QtWarningMsg, "\"QColor::setAlpha\": invalid value 382");
+    const Tables tables = sampleTables();
+    QCOMPARE(tables.translator().Translate(QStringLiteral("c: brand150;"), true), QStringLiteral("c: #ffe72528;"));
+}
+
+void TestPaletteWords::emptyReverseInvertsBareMarks()
+{
+    Tables tables = sampleTables();
+    tables.reverse.clear();
+    // Step 7's word is then the bare mark: it inverts, and step 8 finds nothing.
+    QCOMPARE(tables.translator().Translate(QStringLiteral("color: brand;"), true), QStringLiteral("color: #ff18dad7;"));
+    // Step 3's word loses the reverse: mark + "+" + mark + colour suffix.
+    QCOMPARE(tables.translator().Translate(QStringLiteral("color: neutral+brand-l;"), true),
+             QStringLiteral("color: #ffec5153;"));
+}
+
+void TestPaletteWords::secondPassFindsOnlyColours()
+{
+    const Tables tables = sampleTables();
+    const CPaletteWordTranslator translator = tables.translator();
+    const QString once = translator.Translate(
+        QStringLiteral("a{color: brand; background: neutral+brand50; border: 1px solid neutral2;}"), false);
+    QVERIFY(!once.contains(QLatin1String("brand")));
+    QCOMPARE(translator.Translate(once, false), once);
+}
+
+void TestPaletteWords::emptyTablesLeaveTheText()
+{
+    const Tables empty;
+    QCOMPARE(empty.translator().Translate(QStringLiteral("color: brand;"), false), QStringLiteral("color: brand;"));
+    const Tables tables = sampleTables();
+    QCOMPARE(tables.translator().Translate(QString(), false), QString());
+}
+
+void TestPaletteWords::piecewiseMatchesPlain_data()
+{
+    QTest::addColumn<int>("tableKind");
+    QTest::newRow("sample marks") << 0;
+    QTest::newRow("names holding separators") << 1;
+}
+
+void TestPaletteWords::piecewiseMatchesPlain()
+{
+    QFETCH(int, tableKind);
+    Tables tables = sampleTables();
+    tables.opacities.erase(QStringLiteral("150")); // keeps the run free of alpha warnings
+    if (tableKind == 1) {
+        // Marks and values with characters that would otherwise split pieces.
+        tables.marks[QStringLiteral(";")] = QStringLiteral("#010101");
+        tables.marks[QStringLiteral("a b")] = QStringLiteral("x;y}");
+        tables.suffixColors[QStringLiteral(",")] = QStringLiteral("#10203040");
+    }
+    const QStringList tokens{"brand", "neutral", "neutral1", "neutral2", "bad", "+", "-f", "-l", "10", "50",
+                             "1", "5", ";", ",", " ", "}", ")", "{", "\n", "x", "#", "e7", ":", "a", "b"};
+    QRandomGenerator random(20261226 + tableKind);
+    const CPaletteWordTranslator translator = tables.translator();
+    for (int round = 0; round < 3000; ++round) {
+        QString text;
+        const int count = random.bounded(1, 30);
+        for (int i = 0; i < count; ++i)
+            text += tokens.at(random.bounded(tokens.size()));
+        for (const bool wholeWord : {false, true}) {
+            const QString plain = translator.Substitute(text, wholeWord);
+            const QString piecewise = translator.Translate(text, wholeWord);
+            if (plain != piecewise)
+                QFAIL(qPrintable(QStringLiteral("'%1' (whole %2): '%3' against '%4'")
+                                     .arg(text).arg(wholeWord).arg(piecewise, plain)));
+        }
+    }
+}
+
+void TestPaletteWords::wholeWordTest_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<bool>("whole");
+    QTest::newRow("semicolon") << "ab;" << 0 << 2 << true;
+    QTest::newRow("comma after blanks") << "ab \t\n," << 0 << 2 << true;
+    QTest::newRow("semicolon before comma") << "ab ;x," << 0 << 2 << true;
+    QTest::newRow("other character") << "ab x;" << 0 << 2 << false;
+    QTest::newRow("parenthesis") << "ab);" << 0 << 2 << false;
+    QTest::newRow("end of text") << "ab  " << 0 << 2 << false;
+    QTest::newRow("inside") << "xaby;" << 1 << 2 << false;
+    QTest::newRow("out of range") << "ab;" << 2 << 5 << false;
+}
+
+void TestPaletteWords::wholeWordTest()
+{
+    QFETCH(QString, text);
+    QFETCH(int, position);
+    QFETCH(int, length);
+    QFETCH(bool, whole);
+    QCOMPARE(CStyleSheetManager::IsWholeWord(text, position, length), whole);
+}
+
+void TestPaletteWords::replaceAll_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("wholeWord");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("left to right, no overlap") << "aaa" << "aa" << "X" << false << "Xa";
+    QTest::newRow("value not rescanned") << "ab ab" << "ab" << "abab" << false << "abab abab";
+    QTest::newRow("whole skips, goes on") << "ab ab;" << "ab" << "X" << true << "ab X;";
+    QTest::newRow("empty text") << "" << "ab" << "X" << false << "";
+    QTest::newRow("empty word") << "ab" << "" << "X" << false << "ab";
+    QTest::newRow("empty value") << "a ab;" << "ab" << "" << true << "a ;";
+}
+
+void TestPaletteWords::replaceAll()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, word);
+    QFETCH(QString, value);
+    QFETCH(bool, wholeWord);
+    QFETCH(QString, expected);
+    CStyleSheetManager::ReplaceAll(text, word, value, wholeWord);
+    QCOMPARE(text, expected);
+}
+
+void TestPaletteWords::freeFunctionUsesTheManagersTables()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("mark.ini"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[markColor]\npwMark=#E72528\n[suffixOpacity]\npw50=0.5\n[suffixReverse]\n-f=\n");
+    file.close();
+    CStyleSheetManager::Instance().LoadMarkIni(path);
+    QCOMPARE(TransStyleSheetMark(QStringLiteral("a: pwMark; b: pwMarkpw50;"), true),
+             QStringLiteral("a: #E72528; b: #7fe72528;"));
+    CStyleSheetManager::Instance().SetMarkColor(QStringLiteral("pwMark"), QColor(1, 2, 3));
+    QCOMPARE(TransStyleSheetMark(QStringLiteral("a: pwMark;"), false), QStringLiteral("a: #ff010203;"));
+}
+
+QTEST_MAIN(TestPaletteWords)
+#include "tst_palettewords.moc"
