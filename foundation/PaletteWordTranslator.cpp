@@ -1,6 +1,6 @@
 #include "foundation/PaletteWordTranslator.h"
 
-#include "foundation/ThemeColorMix.h"
+#include "foundation/ColorUtils.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QStringRef>
@@ -267,7 +267,7 @@ QString CPaletteWordTranslator::InvertColorName(const QColor &color)
 
 QString CPaletteWordTranslator::OverlapColorName(const QColor &base, const QColor &top)
 {
-    return ThemeColorMix::Overlap(base, top).name(QColor::HexArgb);
+    return ColorOverlap(base, top).name(QColor::HexArgb);
 }
 
 } // namespace Tovalin
