@@ -1,0 +1,43 @@
+#include "GalleryPage.h"
+
+#include "navigation/BasePagingCtrl.h"
+#include "navigation/SimplePagingCtrl.h"
+
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QVBoxLayout>
+
+namespace {
+
+QWidget *createPagingPage(QWidget *parent)
+{
+    auto *page = new QWidget(parent);
+    auto *layout = new QVBoxLayout(page);
+    auto *caption = new QLabel(QObject::tr("Page 1 of 20"), page);
+
+    auto *base = new Tovalin::CBasePagingCtrl(page);
+    base->setPageCount(20);
+    auto *simple = new Tovalin::CSimplePagingCtrl(page);
+    simple->showPageLabel(true);
+    simple->showHeadTailButton(true);
+    simple->setPageCount(20);
+
+    // Both pagers stay on the same page.
+    QObject::connect(base, &Tovalin::CBasePagingCtrl::currentChange, simple, [=](int current) {
+        simple->setCurrrentPage(current);
+        caption->setText(QObject::tr("Page %1 of 20").arg(current + 1));
+    });
+    QObject::connect(simple, &Tovalin::CSimplePagingCtrl::currentChange, base,
+                     [=](int current) { base->setCurrrentPage(current); });
+
+    layout->addWidget(new QLabel(QObject::tr("Numbered pages"), page));
+    layout->addWidget(base);
+    layout->addWidget(new QLabel(QObject::tr("Simple pager"), page));
+    layout->addWidget(simple);
+    layout->addWidget(caption);
+    layout->addStretch();
+    return page;
+}
+
+} // namespace
+
+TOVALIN_GALLERY_PAGE(170, "Paging", createPagingPage);
