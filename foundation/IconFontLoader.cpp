@@ -11,15 +11,6 @@
 
 namespace Tovalin {
 
-namespace {
-
-QString buttonText(const QChar &glyph, const QString &caption, bool iconOnly)
-{
-    return iconOnly ? QString(glyph) : glyph + caption;
-}
-
-} // namespace
-
 CIconFontLoader::CIconFontLoader(QObject *parent)
     : QObject(parent)
     // A host may offer this style through a style plug-in; usually there is none.
@@ -65,23 +56,23 @@ void CIconFontLoader::SetIcon(CLabel *label, const QChar &glyph, const QString &
 
 void CIconFontLoader::SetIcon(CPushButton *button, const QChar &glyph, const QString &caption, bool iconOnly)
 {
-    if (!button) {
-        qWarning() << "CIconFontLoader::SetIcon: button == NULL";
-        return;
-    }
-    applyFontAndStyle(button);
-    button->setText(buttonText(glyph, caption, iconOnly));
-    button->setToolTip(caption);
+    setButtonIcon(button, glyph, caption, iconOnly);
 }
 
 void CIconFontLoader::SetIcon(CToolButton *button, const QChar &glyph, const QString &caption, const bool &iconOnly)
+{
+    setButtonIcon(button, glyph, caption, iconOnly);
+}
+
+void CIconFontLoader::setButtonIcon(QAbstractButton *button, const QChar &glyph, const QString &caption,
+                                    bool iconOnly) const
 {
     if (!button) {
         qWarning() << "CIconFontLoader::SetIcon: button == NULL";
         return;
     }
     applyFontAndStyle(button);
-    button->setText(buttonText(glyph, caption, iconOnly));
+    button->setText(iconOnly ? QString(glyph) : glyph + caption);
     button->setToolTip(caption);
 }
 

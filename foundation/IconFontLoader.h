@@ -8,6 +8,7 @@
 #include <QtGui/QFont>
 
 QT_BEGIN_NAMESPACE
+class QAbstractButton;
 class QStyle;
 class QWidget;
 QT_END_NAMESPACE
@@ -48,6 +49,7 @@ private:
     explicit CIconFontLoader(QObject *parent = nullptr);
 
     void applyFontAndStyle(QWidget *widget) const;
+    void setButtonIcon(QAbstractButton *button, const QChar &glyph, const QString &caption, bool iconOnly) const;
 
     QFont m_iconFont;
     QStyle *m_iconStyle;

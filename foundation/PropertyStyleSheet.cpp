@@ -191,19 +191,16 @@ void LoadPropertyStyleSheet()
         text = QString::fromUtf8(file.readAll());
     text = TransStyleSheetMark(text, true);
 
-    ApplyPropertyStyleSheet(text, &CStyleProperty::Instance());
-    ApplyPropertyStyleSheet(text, &CButtonProperty::Instance());
-    ApplyPropertyStyleSheet(text, &CViewItemProperty::Instance());
-    ApplyPropertyStyleSheet(text, &CDropProperty::Instance());
-    ApplyPropertyStyleSheet(text, &CSearchProperty::Instance());
-    ApplyPropertyStyleSheet(text, &CShadowProperty::Instance());
-    ApplyPropertyStyleSheet(text, &CTabBarProperty::Instance());
-    ApplyPropertyStyleSheet(text, &CTipProperty::Instance());
-    ApplyPropertyStyleSheet(text, &CMessageProperty::Instance());
-    ApplyPropertyStyleSheet(text, &CCalendarProperty::Instance());
-    ApplyPropertyStyleSheet(text, &CTableProperty::Instance());
-    ApplyPropertyStyleSheet(text, &CCrumbProperty::Instance());
-    ApplyPropertyStyleSheet(text, &CAnchorProperty::Instance());
+    // Created here, in this order, if no widget has reached them yet.
+    QObject *const singletons[] = {
+        &CStyleProperty::Instance(),   &CButtonProperty::Instance(),  &CViewItemProperty::Instance(),
+        &CDropProperty::Instance(),    &CSearchProperty::Instance(),  &CShadowProperty::Instance(),
+        &CTabBarProperty::Instance(),  &CTipProperty::Instance(),     &CMessageProperty::Instance(),
+        &CCalendarProperty::Instance(), &CTableProperty::Instance(),  &CCrumbProperty::Instance(),
+        &CAnchorProperty::Instance(),
+    };
+    for (QObject *singleton : singletons)
+        ApplyPropertyStyleSheet(text, singleton);
 }
 
 } // namespace Tovalin
