@@ -198,11 +198,38 @@ bool CMenu::event(QEvent *event)
     return QMenu::event(event);
 }
 
+bool CMenu::eventFilter(QObject *watched, QEvent *event)
+{
+    // QMenu opens a sub-menu at the right end of its full-width row; with
+    // elided rows that end lies beyond the menu's own edge.
+    if (event->type() == QEvent::Show && layoutDirection() == Qt::LeftToRight && anyItemElided()) {
+        for (QAction *action : actions()) {
+            QMenu *sub = action->menu();
+            if (sub != watched)
+                continue;
+            const int overhang = actionGeometry(action).right() - itemRight();
+            if (overhang > 0 && sub->x() > mapToGlobal(QPoint(width() / 2, 0)).x())
+                sub->move(sub->x() - overhang, sub->y());
+            break;
+        }
+    }
+    return QMenu::eventFilter(watched, event);
+}
+
 void CMenu::actionEvent(QActionEvent *event)
 {
     // Items are elided when painted, so the action keeps its full text for
     // every other widget it appears in.
     QMenu::actionEvent(event);
+    if (event->type() != QEvent::ActionRemoved && event->action() && event->action()->menu())
+        event->action()->menu()->installEventFilter(this);
+}
+
+int CMenu::itemRight() const
+{
+    const int frame = style()->pixelMetric(QStyle::PM_MenuPanelWidth, nullptr, this);
+    const int hmargin = style()->pixelMetric(QStyle::PM_MenuHMargin, nullptr, this);
+    return width() - 1 - frame - hmargin - contentsMargins().right();
 }
 
 void CMenu::paintEvent(QPaintEvent *event)
@@ -223,8 +250,7 @@ void CMenu::paintEvent(QPaintEvent *event)
     style()->drawPrimitive(QStyle::PE_PanelMenu, &menuOption, &painter, this);
 
     const int frame = style()->pixelMetric(QStyle::PM_MenuPanelWidth, nullptr, this);
-    const int hmargin = style()->pixelMetric(QStyle::PM_MenuHMargin, nullptr, this);
-    const int right = width() - 1 - frame - hmargin - contentsMargins().right();
+    const int right = itemRight();
     QRegion emptyArea(rect());
     for (QAction *action : actions()) {
         QRect itemRect = actionGeometry(action);

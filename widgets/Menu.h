@@ -41,6 +41,7 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void actionEvent(QActionEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
@@ -48,6 +49,7 @@ private:
     void init();
     bool anyItemElided() const;
     int itemWidth(QStyleOptionMenuItem option, const QString &text) const;
+    int itemRight() const;
 
     QPointer<CShadowWidget> m_shadow;
     int m_elidedOffset;

@@ -153,6 +153,24 @@ private slots:
         qApp->setStyleSheet(QString());
     }
 
+    void subMenuOpensAtTheMenusEdge()
+    {
+        CMenu menu;
+        menu.addAction(textOfWidth(500, 520));
+        CMenu sub(QStringLiteral("More"));
+        sub.addAction(QStringLiteral("Inner"));
+        QAction *more = menu.addMenu(&sub);
+        menu.popup(QPoint(20, 50));
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        menu.setActiveAction(more);
+        QTest::keyClick(&menu, Qt::Key_Right);
+        QTRY_VERIFY(sub.isVisible());
+        const int edge = menu.geometry().right();
+        QVERIFY2(qAbs(sub.x() - edge) < 8, qPrintable(QStringLiteral("%1 vs %2").arg(sub.x()).arg(edge)));
+        sub.hide();
+        menu.hide();
+    }
+
     void iconStyleLeavesTheApplicationStyleAlone()
     {
         QPointer<QStyle> appStyle = QApplication::style();
