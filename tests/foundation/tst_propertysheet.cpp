@@ -3,6 +3,7 @@
 #include "foundation/CalendarProperty.h"
 #include "foundation/CrumbProperty.h"
 #include "foundation/DropProperty.h"
+#include "foundation/Initialization.h"
 #include "foundation/MessageProperty.h"
 #include "foundation/PropertyStyleSheet.h"
 #include "foundation/SearchProperty.h"
@@ -85,6 +86,7 @@ private slots:
     void nullObjectAndEmptyText();
     void loadFromWorkingDirectoryWithoutBundle();
     void loadSampleBundle();
+    void hostColoursReachTheProperties();
 };
 
 void TestPropertySheet::colourValues_data()
@@ -298,6 +300,22 @@ void TestPropertySheet::loadSampleBundle()
     QCOMPARE(CButtonProperty::Instance().m_linkButtonInfoColor, paletteColor("info"));
 
     QVERIFY(QResource::unregisterResource(Test::sampleBundlePath()));
+}
+
+void TestPropertySheet::hostColoursReachTheProperties()
+{
+    QString styleSheet;
+    QVERIFY(InitResourceWithMark(Test::sampleBundlePath(), {{QStringLiteral("brand"), QColor(0x00, 0x50, 0xb3)}},
+                                 styleSheet, false));
+    QCOMPARE(CButtonProperty::Instance().m_linkButtonDefaultColor, QColor(0x00, 0x50, 0xb3));
+    QCOMPARE(CCalendarProperty::Instance().m_selectBgColor, QColor(0x00, 0x50, 0xb3));
+    // The reversed neutral is white; a mark over another is opaque.
+    QCOMPARE(CCalendarProperty::Instance().m_selectTextColor, QColor(Qt::white));
+    const QColor selected = CTableProperty::Instance().m_selectColor;
+    QCOMPARE(selected.alpha(), 255);
+    QVERIFY(selected.blue() > selected.red());
+    QCOMPARE(CTableProperty::Instance().m_normalColor, QColor(Qt::white));
+    QVERIFY(UninitResource());
 }
 
 QTEST_MAIN(TestPropertySheet)
