@@ -2,6 +2,7 @@
 
 #include "widgets/MarkTip.h"
 
+#include <QtCore/QTimer>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QToolButton>
@@ -18,9 +19,11 @@ CMarkTip *markedButton(QWidget *parent, const QString &caption, CMarkTip::MarkMo
     tip->setMarkMode(mode);
     auto *button = new QToolButton(tip);
     button->setText(caption);
-    button->setFixedSize(64, 32);
-    tip->setMarkState(state);
+    button->setFixedSize(80, 32);
     tip->setMarkText(text, Qt::white);
+    // The gallery registers its theme after building the pages: the mark
+    // colours are read once the event loop runs.
+    QTimer::singleShot(0, tip, [tip, state] { tip->setMarkState(state); });
     return tip;
 }
 

@@ -4,6 +4,7 @@
 #include "widgets/ToolLabel.h"
 #include "widgets/ToolTip.h"
 
+#include <QtGui/QPainter>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
@@ -21,7 +22,13 @@ QPixmap bubblePicture(const QString &text, int direction)
     tip.setDirection(direction);
     tip.applyDirectionMargins(direction);
     tip.adjustSize();
-    return tip.grab();
+    // On a grey backdrop, so a light bubble stands out from the page.
+    const int margin = 8;
+    QPixmap picture(tip.size() + QSize(2 * margin, 2 * margin));
+    picture.fill(QColor(0xee, 0xee, 0xee));
+    QPainter painter(&picture);
+    painter.drawPixmap(margin, margin, tip.grab());
+    return picture;
 }
 
 QWidget *createToolTipPage(QWidget *parent)
