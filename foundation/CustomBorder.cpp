@@ -20,6 +20,7 @@ void CCustomBorder::setDrawBorderWidget(QWidget *widget)
     m_pDrawBorderWidget = widget;
     // Forget the widget when it goes first, so a late paintBorder cannot touch it.
     connect(widget, &QObject::destroyed, this, [this] { m_pDrawBorderWidget = nullptr; });
+    // Watches the widget; every event passes through.
     widget->installEventFilter(this);
 }
 
@@ -29,11 +30,6 @@ void CCustomBorder::paintBorder(QPainter *painter, const st_boder_style &style, 
         return;
     QtPrivateBridge::PaintCssBorder(painter, m_pDrawBorderWidget->rect(), style.width, style.radius,
                                     style.color, QtPrivateBridge::CssBorderSolid);
-}
-
-bool CCustomBorder::eventFilter(QObject *watched, QEvent *event)
-{
-    return QObject::eventFilter(watched, event);
 }
 
 } // namespace Tovalin

@@ -37,9 +37,6 @@ public:
     // the callers' convenience and not read. Nothing without widget or painter.
     void paintBorder(QPainter *painter, const st_boder_style &style, const QRect &rect);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     QWidget *m_pDrawBorderWidget = nullptr;
 };
