@@ -1,5 +1,6 @@
 #include "foundation/RegExpValidator.h"
 
+#include "foundation/Initialization.h"
 #include "foundation/TextConversion.h"
 
 namespace Tovalin {
@@ -32,7 +33,7 @@ CRegExpValidator::CRegExpValidator(int maxLength, QObject *parent)
 
 void CRegExpValidator::InitValidator()
 {
-    m_pTextCodec = nullptr;
+    m_pTextCodec = GetGuiTextCodec();
 }
 
 void CRegExpValidator::SetTextCodec(QTextCodec *codec)

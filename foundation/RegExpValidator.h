@@ -22,7 +22,8 @@ public:
     CRegExpValidator(int maxLength, const QRegExp &regExp, QObject *parent = nullptr);
     explicit CRegExpValidator(int maxLength, QObject *parent = nullptr);
 
-    // A null codec measures with the GUI text codec at each check.
+    // The GUI text codec at construction; a null codec measures with the GUI
+    // text codec of the moment at each check.
     void SetTextCodec(QTextCodec *codec);
     QTextCodec *GetTextCodec() const { return m_pTextCodec; }
     int GetMaxLength() const { return m_nMaxLength; }

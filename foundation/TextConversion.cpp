@@ -1,16 +1,21 @@
 #include "foundation/TextConversion.h"
 
+#include "foundation/Initialization.h"
+
 #include <QtCore/QTextCodec>
 
 namespace Tovalin {
 
 namespace {
 
+// The given codec, else the GUI codec, else UTF-8 (a host may store a null GUI codec).
 QTextCodec *codecOrDefault(QTextCodec *codec)
 {
     if (codec)
         return codec;
-    return QTextCodec::codecForMib(106); // UTF-8
+    if (QTextCodec *gui = GetGuiTextCodec())
+        return gui;
+    return QTextCodec::codecForMib(106);
 }
 
 } // namespace

@@ -111,7 +111,8 @@ void checkValidators(const QString &text, const uint8_t *data, size_t size)
     const int maxLength = size > 1 ? int(data[1] % 24) - 1 : -1;
 
     CRegExpValidator validator(maxLength, QRegExp(QStringLiteral("[\\\\/:]")));
-    validator.SetTextCodec(QTextCodec::codecForMib(106));
+    QTextCodec *utf8 = QTextCodec::codecForMib(106);
+    validator.SetTextCodec(utf8);
     QString input = text;
     int pos = cursor;
     const QValidator::State state = validator.validate(input, pos);
@@ -119,7 +120,7 @@ void checkValidators(const QString &text, const uint8_t *data, size_t size)
     check(!input.contains(QLatin1Char('/')) && !input.contains(QLatin1Char('\\')) && !input.contains(QLatin1Char(':')),
           "forbidden characters removed", text);
     if (maxLength >= 0)
-        check(ConvertFromUnicode(input, nullptr).size() <= maxLength, "byte limit kept", text);
+        check(ConvertFromUnicode(input, utf8).size() <= maxLength, "byte limit kept", text);
     if (input != text)
         check(state == QValidator::Intermediate, "trimmed text is intermediate", text);
 

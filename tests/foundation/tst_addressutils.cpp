@@ -1,4 +1,5 @@
 #include "foundation/AddressUtils.h"
+#include "foundation/Initialization.h"
 #include "foundation/TargetPath.h"
 #include "foundation/TextConversion.h"
 #include "foundation/TextUtils.h"
@@ -42,6 +43,7 @@ private slots:
     void eventName();
 
     void conversions();
+    void nullCodecMeansTheGuiCodec();
     void nullCodecFallsBackToUtf8();
     void gbkPairs_data();
     void gbkPairs();
@@ -353,11 +355,27 @@ void TestAddressUtils::conversions()
     QCOMPARE(ConvertToUnicode(nullptr, gbk), QString());
 }
 
+void TestAddressUtils::nullCodecMeansTheGuiCodec()
+{
+    QTextCodec *previous = GetGuiTextCodec();
+    QTextCodec *gbk = QTextCodec::codecForName("GBK");
+    InitGuiTextCodec(gbk);
+    const QString chinese = QString::fromUtf8("\xE4\xB8\xAD");
+    QCOMPARE(ConvertFromUnicode(chinese, nullptr), gbk->fromUnicode(chinese));
+    QCOMPARE(ConvertToUnicode("\xD6\xD0", nullptr), chinese);
+    QCOMPARE(StringToQString(std::string("\xD6\xD0"), nullptr), chinese);
+    InitGuiTextCodec(previous);
+}
+
 void TestAddressUtils::nullCodecFallsBackToUtf8()
 {
+    QTextCodec *previous = GetGuiTextCodec();
+    InitGuiTextCodec(nullptr);
     const QString chinese = QString::fromUtf8("\xE4\xB8\xAD");
     QCOMPARE(ConvertFromUnicode(chinese, nullptr), chinese.toUtf8());
     QCOMPARE(ConvertToUnicode("\xE4\xB8\xAD", nullptr), chinese);
+    QCOMPARE(QStringToString(chinese, nullptr), std::string("\xE4\xB8\xAD"));
+    InitGuiTextCodec(previous);
 }
 
 void TestAddressUtils::gbkPairs_data()

@@ -1,3 +1,4 @@
+#include "foundation/Initialization.h"
 #include "foundation/IntValidator.h"
 #include "foundation/RegExpValidator.h"
 #include "foundation/TextConversion.h"
@@ -42,7 +43,8 @@ private slots:
     void pasteIntoLineEditIsTrimmed();
     void typingStopsAtTheLimit();
     void emptyMatchesCarryNoText();
-    void nullCodecMeasuresWithADefault();
+    void takesTheGuiCodecAtConstruction();
+    void nullCodecMeasuresWithTheGuiCodecOfTheMoment();
 };
 
 void TestValidators::intValidatorStates_data()
@@ -259,15 +261,41 @@ void TestValidators::emptyMatchesCarryNoText()
     QCOMPARE(pos, 2);
 }
 
-void TestValidators::nullCodecMeasuresWithADefault()
+void TestValidators::takesTheGuiCodecAtConstruction()
 {
-    CRegExpValidator validator(3);
+    QTextCodec *previous = GetGuiTextCodec();
+    InitGuiTextCodec(gbk());
+    CRegExpValidator validator(4);
+    CRegExpValidator withPattern(QRegExp("[/]"));
+    CRegExpValidator both(4, QRegExp("[/]"));
+    InitGuiTextCodec(previous);
+
+    QCOMPARE(validator.GetTextCodec(), gbk());
+    QCOMPARE(withPattern.GetTextCodec(), gbk());
+    QCOMPARE(withPattern.GetMaxLength(), -1);
+    QCOMPARE(both.GetTextCodec(), gbk());
+    QString text = kChinese3.left(2);
+    int pos = 2;
+    QCOMPARE(int(validator.validate(text, pos)), int(QValidator::Acceptable));
+}
+
+void TestValidators::nullCodecMeasuresWithTheGuiCodecOfTheMoment()
+{
+    QTextCodec *previous = GetGuiTextCodec();
+    CRegExpValidator validator(4);
     validator.SetTextCodec(nullptr);
-    QString text = kChinese3;
-    int pos = text.size();
+
+    InitGuiTextCodec(gbk());
+    QString text = kChinese3.left(2);
+    int pos = 2;
+    QCOMPARE(int(validator.validate(text, pos)), int(QValidator::Acceptable));
+
+    // No GUI codec either: UTF-8 measures, three bytes a character.
+    InitGuiTextCodec(nullptr);
     QCOMPARE(int(validator.validate(text, pos)), int(QValidator::Intermediate));
-    QVERIFY(!text.isEmpty());
-    QVERIFY(ConvertFromUnicode(text, nullptr).size() <= 3);
+    QCOMPARE(text, kChinese3.left(1));
+    QCOMPARE(pos, 1);
+    InitGuiTextCodec(previous);
 }
 
 QTEST_MAIN(TestValidators)
