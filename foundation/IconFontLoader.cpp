@@ -22,6 +22,8 @@ CIconFontLoader::CIconFontLoader(QObject *parent)
         m_iconFont = QFont(QStringLiteral("Segoe UI"), 10);
     else
         m_iconFont = QFont(families.first());
+    // Captions after a glyph come from a fallback font: make it a sans one.
+    m_iconFont.setStyleHint(QFont::SansSerif);
 }
 
 CIconFontLoader::~CIconFontLoader() = default;

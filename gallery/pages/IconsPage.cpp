@@ -5,6 +5,7 @@
 #include "Label/Label.h"
 #include "foundation/ColorUtils.h"
 #include "foundation/IconFontLoader.h"
+#include "foundation/StyleSheetManager.h"
 #include "foundation/SvgUtils.h"
 
 #include <QtWidgets/QGridLayout>
@@ -76,7 +77,7 @@ QWidget *svgRow(QWidget *parent)
 {
     auto *box = new QWidget(parent);
     auto *grid = new QGridLayout(box);
-    const QColor brand(QStringLiteral("#e72528"));
+    const QColor brand = GetMarkColor(QStringLiteral("brand"));
     const QByteArray recoloured = TransSvgimgColor(kCameraSvg, QColor(QStringLiteral("#595959")), brand);
     const QByteArray faded = SetSvgimg(kCameraSvg, 0.4, ColorOverlap(brand, 255, 255, 255, 0.2f));
     int column = 0;
