@@ -106,7 +106,9 @@ void TestSwitch::clickAnimatesToTheEnd()
     QCOMPARE(clicked.at(0).at(0).toBool(), true);
     QCOMPARE(at(s, 12, 12), kThumb);
     // End state: thumb position 24, its circle at 26 .. 46, the track on.
-    QTRY_COMPARE_WITH_TIMEOUT(at(s, 36, 12), kThumb, 2000);
+    // Wait for the end itself: under load the thumb can cover x = 36 well
+    // before it stops.
+    QTRY_VERIFY_WITH_TIMEOUT(at(s, 36, 12) == kThumb && at(s, 24, 12) == kOn, 2000);
     QTest::qWait(50);
     QCOMPARE(at(s, 36, 12), kThumb);
     QCOMPARE(at(s, 28, 12), kThumb);
