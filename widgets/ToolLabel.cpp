@@ -422,6 +422,11 @@ QRect CToolLabel::tipRect() const
     return m_rect;
 }
 
+QPoint CToolLabel::arrowPoint() const
+{
+    return m_arrowPoint;
+}
+
 int CToolLabel::msecDisplayTime() const
 {
     return m_msecDisplayTime;

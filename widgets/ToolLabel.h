@@ -57,6 +57,8 @@ public:
     bool isDirectionFixed() const;
     QWidget *widget() const;
     QRect tipRect() const;
+    // The global point a point bubble points at; null until one is set.
+    QPoint arrowPoint() const;
     int msecDisplayTime() const;
     // The shadow frame, or null when the theme shows no shadows.
     CShadowWidget *shadow() const;

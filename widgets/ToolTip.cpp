@@ -128,7 +128,14 @@ void CToolTip::setContentMargins(int left, int top, int right, int bottom)
         return;
     tip->setContentMargins(left, top, right, bottom);
     tip->applyDirectionMargins(tip->direction());
-    tip->placeAroundWidget();
+    if (tip->widget()) {
+        tip->placeAroundWidget();
+        return;
+    }
+    // A tip without a target keeps its arrow on its anchor point.
+    tip->adjustSize();
+    if (!tip->arrowPoint().isNull())
+        tip->placeAtPoint(tip->arrowPoint());
 }
 
 } // namespace Tovalin

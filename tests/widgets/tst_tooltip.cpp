@@ -292,6 +292,10 @@ private slots:
         CToolTip::showText(QStringLiteral("Pointing"), at);
         QCOMPARE(tip()->direction(), int(CToolTip::AboveCenter));
         QCOMPARE(tip()->layout()->contentsMargins(), QMargins(8, 6, 8, 6 + kArrowHeight));
+        // New margins keep the arrow on the point.
+        CToolTip::setContentMargins(20, 20, 20, 20);
+        QCOMPARE(tip()->height(), tip()->findChild<QLabel *>()->height() + 40 + kArrowHeight);
+        QCOMPARE(tip()->pos(), QPoint(at.x() - tip()->width() / 2, at.y() - tip()->height()));
     }
 
     void rectWithoutWidgetIsRefused()
