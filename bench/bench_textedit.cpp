@@ -2,6 +2,7 @@
 // beside a plain QTextEdit insert of the same text.
 #include "BenchSupport.h"
 
+#include "foundation/Initialization.h"
 #include "widgets/TextEdit.h"
 
 #include <QtCore/QTextCodec>
@@ -35,7 +36,7 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTextCodec *gb2312 = QTextCodec::codecForName("GB2312");
-    QTextCodec::setCodecForLocale(gb2312);
+    Tovalin::InitGuiTextCodec(gb2312);
     const QString text = chineseText(gb2312, 70000);
 
     const double plain = Bench::bestMs([&] {

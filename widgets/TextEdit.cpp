@@ -1,10 +1,10 @@
 #include "widgets/TextEdit.h"
 
+#include "foundation/Initialization.h"
 #include "widgets/ForbiddenCursorGuard.h"
 #include "widgets/ScrollBarDelegate.h"
 #include "widgets/TextLimit.h"
 
-#include <QtCore/QTextCodec>
 #include <QtGui/QTextCursor>
 #include <QtWidgets/QStyleOptionFrame>
 
@@ -32,7 +32,7 @@ void CTextEdit::init()
     m_delegate = new CScrollBarDelegate(this);
     setFixedHeight(92);
     setTabChangesFocus(true);
-    m_codec = QTextCodec::codecForLocale();
+    m_codec = GetGuiTextCodec();
     new CForbiddenCursorGuard(this);
     connect(this, &QTextEdit::textChanged, this, &CTextEdit::OnTextChanged);
 }

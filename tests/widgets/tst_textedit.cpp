@@ -1,6 +1,7 @@
 // Mouse events go through the window system, so a drag carries its button.
 #define QTEST_QPA_MOUSE_HANDLING
 
+#include "foundation/Initialization.h"
 #include "widgets/FieldTextEdit.h"
 #include "widgets/ScrollBarDelegate.h"
 #include "widgets/TextBrowser.h"
@@ -32,7 +33,7 @@ QTextCodec *gb2312()
 // Makes GB2312 the codec that edits made from now on count in.
 void useGb2312()
 {
-    QTextCodec::setCodecForLocale(gb2312());
+    InitGuiTextCodec(gb2312());
 }
 
 // A shown, active window holding the edit and a line edit for the focus.
