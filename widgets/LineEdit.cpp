@@ -290,8 +290,9 @@ void CLineEdit::updateTipLabel()
     const int end = kPlaceholderIndent + m_placeholderMarginRight;
     const QRect area = rect().adjusted(rightAligned ? end : start, 1, rightAligned ? -start : -end, -2);
     m_tipLabel->setGeometry(area);
+    // The label's own padding (from a style sheet) narrows the room further.
     const QString elided = m_tipLabel->fontMetrics().elidedText(
-        m_tipLabel->GetText(), rightAligned ? Qt::ElideLeft : Qt::ElideRight, area.width());
+        m_tipLabel->GetText(), rightAligned ? Qt::ElideLeft : Qt::ElideRight, m_tipLabel->contentsRect().width());
     m_tipLabel->QLabel::setText(elided);
 }
 

@@ -50,7 +50,9 @@ void CValidateLineEdit::OnTextChanged(QString strText)
     }
     // Lands here again with the accepted text, which stops above.
     setText(m_lastText);
-    ShowTooltip(m_hasCustomMessage ? m_customMessage : FileNameCharacters::message());
+    // Only a field on screen can point its bubble at the input.
+    if (isVisible())
+        ShowTooltip(m_hasCustomMessage ? m_customMessage : FileNameCharacters::message());
 }
 
 } // namespace Tovalin

@@ -50,7 +50,9 @@ bool CValidateTextEdit::correctText(QString &text, int &cursor)
         text = kept;
         cursor = movedCursor;
         putBack = true;
-        CToolTip::showText(FileNameCharacters::message(), this, CToolTip::AboveLeft, 0);
+        // Only a field on screen can point its bubble at the input.
+        if (isVisible())
+            CToolTip::showText(FileNameCharacters::message(), this, CToolTip::AboveLeft, 0);
     }
     if (m_ownMaxLength >= 0) {
         const TextLimitCut cut = CutToByteLimit(text, cursor, m_ownMaxLength, m_ownCodec);
