@@ -25,7 +25,7 @@ const QString kCloseIcon = QStringLiteral(":/GuiPublic/Common/common_close_f_5.s
 const QString kSearchIcon = QStringLiteral(":/GuiPublic/Edit/edit_search.svg");
 
 // Runs once when the page first shows: the gallery registers the bundle
-// after building its pages, so resource images load then.
+// after building its pages, and edits with icons load them when built.
 class FirstShow : public QObject
 {
 public:
@@ -50,9 +50,8 @@ private:
     std::function<void()> m_run;
 };
 
-QWidget *createEditPage(QWidget *parent)
+void fillEditPage(QWidget *page)
 {
-    auto *page = new QWidget(parent);
     auto *layout = new QVBoxLayout(page);
     auto *title = new QLabel(QObject::tr("Line edits"), page);
     title->setObjectName(QStringLiteral("GalleryTitle"));
@@ -123,12 +122,14 @@ QWidget *createEditPage(QWidget *parent)
     form->addRow(QString(), filtered);
     layout->addLayout(form);
     layout->addStretch();
+    fancy->SetButtonPixmap(CFancyLineEdit::Left, kSearchIcon, QSize(16, 16));
+    fancy->SetButtonPixmap(CFancyLineEdit::Right, kCloseIcon, QSize(24, 24));
+}
 
-    new FirstShow(page, [=] {
-        fancy->SetButtonPixmap(CFancyLineEdit::Left, kSearchIcon, QSize(16, 16));
-        fancy->SetButtonPixmap(CFancyLineEdit::Right, kCloseIcon, QSize(24, 24));
-        filter->SetButtonPixmap(CFancyLineEdit::Right, kCloseIcon, QSize(24, 24));
-    });
+QWidget *createEditPage(QWidget *parent)
+{
+    auto *page = new QWidget(parent);
+    new FirstShow(page, [page] { fillEditPage(page); });
     return page;
 }
 
