@@ -25,10 +25,11 @@ class TOVALIN_EXPORT CShadowWidget : public QWidget
 {
     Q_OBJECT
 public:
-    enum ShadowMode {
+    // Fixed underlying type: any int is a mode, and every other value acts as NoShadow.
+    enum ShadowMode : int {
         ShadowSet1 = 0,  // first shadow set of the theme
         ShadowSet2 = 1,  // second shadow set of the theme
-        NoShadow = 2     // no effect and no margins; any other value acts alike
+        NoShadow = 2     // no effect and no margins
     };
     Q_ENUM(ShadowMode)
 

@@ -27,11 +27,15 @@ QString CTitleLabel::GetTitleText() const
 
 void CTitleLabel::paintEvent(QPaintEvent *)
 {
-    const QPixmap *labelPixmap = pixmap();
-    const bool hasPixmap = labelPixmap && !labelPixmap->isNull();
+#if QT_VERSION >= QT_VERSION_CHECK(5, 15, 0)
+    const QPixmap labelPixmap = pixmap(Qt::ReturnByValue);
+#else
+    const QPixmap labelPixmap = pixmap() ? *pixmap() : QPixmap();
+#endif
+    const bool hasPixmap = !labelPixmap.isNull();
     if (!hasPixmap && m_titleText.isEmpty())
         return;
-    const int contentWidth = hasPixmap ? labelPixmap->width() : fontMetrics().horizontalAdvance(m_titleText);
+    const int contentWidth = hasPixmap ? labelPixmap.width() : fontMetrics().horizontalAdvance(m_titleText);
 
     QPainter painter(this);
     drawFrame(&painter);
@@ -61,7 +65,7 @@ void CTitleLabel::paintEvent(QPaintEvent *)
     }
 
     if (hasPixmap)
-        style()->drawItemPixmap(&painter, r, flags, *labelPixmap);
+        style()->drawItemPixmap(&painter, r, flags, labelPixmap);
     else
         style()->drawItemText(&painter, r, flags, palette(), isEnabled(), m_titleText, foregroundRole());
 }

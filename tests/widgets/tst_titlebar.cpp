@@ -369,7 +369,7 @@ private slots:
         title->SetTitlePixmapAlignment(Qt::AlignRight);
         QCOMPARE(label->alignment(), Qt::AlignRight);
         title->SetTitlePixmap(pixmap);
-        QVERIFY(label->pixmap() && !label->pixmap()->isNull());
+        QVERIFY(!label->pixmap(Qt::ReturnByValue).isNull());
     }
 
     void emptyTitlePaintsNothing()
