@@ -122,14 +122,55 @@ bool findBlock(const QString &text, const QString &selector, int *open, int *clo
     return *close >= 0;
 }
 
+// Finds a character at or after positions that never decrease, reusing the
+// last answer, so that a block of many entries is read in linear time.
+class ForwardFinder
+{
+public:
+    ForwardFinder(const QString &text, QChar c)
+        : m_text(text)
+        , m_char(c)
+    {
+    }
+
+    int from(int position)
+    {
+        if (m_found != kNotSearched && (m_found < 0 || m_found >= position))
+            return m_found;
+        m_found = m_text.indexOf(m_char, position);
+        return m_found;
+    }
+
+private:
+    static const int kNotSearched = -2;
+    const QString &m_text;
+    QChar m_char;
+    int m_found = kNotSearched;
+};
+
+struct EntryFinders
+{
+    explicit EntryFinders(const QString &text)
+        : colon(text, QLatin1Char(':'))
+        , quote(text, QLatin1Char('\''))
+        , endQuote(text, QLatin1Char('\''))
+        , semicolon(text, QLatin1Char(';'))
+    {
+    }
+    ForwardFinder colon;
+    ForwardFinder quote;
+    ForwardFinder endQuote;
+    ForwardFinder semicolon;
+};
+
 // Reads the value of the entry whose name ends at colon; false when the entry
 // is to be skipped.
-bool entryValue(const QString &text, int colon, int close, QString *value)
+bool entryValue(const QString &text, int colon, int close, EntryFinders &find, QString *value)
 {
-    const int quote = text.indexOf(QLatin1Char('\''), colon);
-    const int semicolon = text.indexOf(QLatin1Char(';'), colon);
+    const int quote = find.quote.from(colon);
+    const int semicolon = find.semicolon.from(colon);
     if (quote >= 0 && quote < close && semicolon > quote) {
-        const int endQuote = text.indexOf(QLatin1Char('\''), quote + 1);
+        const int endQuote = find.endQuote.from(quote + 1);
         if (endQuote < 0)
             return false;
         *value = text.mid(quote + 1, endQuote - quote - 1).trimmed();
@@ -171,12 +212,13 @@ void ApplyPropertyStyleSheet(const QString &text, QObject *object)
     for (int at = text.indexOf(kEntryPrefix, open); at >= 0 && at <= close; at = text.indexOf(kEntryPrefix, at + 1))
         nameStarts.append(at + kEntryPrefix.size());
 
+    EntryFinders find(text);
     for (const int nameStart : qAsConst(nameStarts)) {
-        const int colon = text.indexOf(QLatin1Char(':'), nameStart);
+        const int colon = find.colon.from(nameStart);
         if (colon < 0 || colon > close)
             continue;
         QString value;
-        if (!entryValue(text, colon, close, &value))
+        if (!entryValue(text, colon, close, find, &value))
             continue;
         applyEntry(object, text.mid(nameStart, colon - nameStart), value);
     }

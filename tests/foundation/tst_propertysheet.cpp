@@ -84,6 +84,7 @@ private slots:
     void otherTypes();
     void pixmapFromPath();
     void nullObjectAndEmptyText();
+    void manyEntries();
     void loadFromWorkingDirectoryWithoutBundle();
     void loadSampleBundle();
     void hostColoursReachTheProperties();
@@ -220,6 +221,20 @@ void TestPropertySheet::nullObjectAndEmptyText()
     CSheetProbe probe;
     ApplyPropertyStyleSheet(QString(), &probe);
     QCOMPARE(probe.m_number, 7);
+}
+
+void TestPropertySheet::manyEntries()
+{
+    // Entries without quotes or colons must not make each entry scan the
+    // rest of the text: this block reads in well under a second.
+    QString body;
+    for (int i = 0; i < 50000; ++i)
+        body += QStringLiteral("qproperty-m_none%1: 1; qproperty-m_nocolon%1 ").arg(i);
+    body += QStringLiteral("qproperty-m_number: 42; qproperty-m_text: 'a;b';");
+    CSheetProbe probe;
+    ApplyPropertyStyleSheet(block(body), &probe);
+    QCOMPARE(probe.m_number, 42);
+    QCOMPARE(probe.m_text, QStringLiteral("a;b"));
 }
 
 // Runs first among the loading tests: no bundle is registered yet, so the
