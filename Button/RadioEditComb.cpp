@@ -34,6 +34,15 @@ CRadioEditComb::CRadioEditComb(const QString &text, QWidget *parent, int leftMar
     SetText(text);
 }
 
+CRadioEditComb::~CRadioEditComb()
+{
+    // The children outlive this part of the object: a line edit losing its
+    // focus while it goes must not reach a combination that is already gone.
+    m_lineEdit->removeEventFilter(this);
+    disconnect(m_lineEdit, nullptr, this, nullptr);
+    disconnect(m_radioButton, nullptr, this, nullptr);
+}
+
 void CRadioEditComb::setUp()
 {
     auto *leftSpacer = new QSpacerItem(m_leftMargin, 20, QSizePolicy::Fixed, QSizePolicy::Minimum);

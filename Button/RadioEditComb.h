@@ -30,6 +30,7 @@ public:
     explicit CRadioEditComb(QWidget *parent = nullptr);
     CRadioEditComb(const QString &text, QWidget *parent);
     CRadioEditComb(const QString &text, QWidget *parent, int leftMargin, int rightMargin);
+    ~CRadioEditComb() override;
 
     void SetShowOption(CRadioEditComb::ShowOption option);
     CRadioEditComb::ShowOption GetShowOption() const;

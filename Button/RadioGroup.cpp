@@ -53,16 +53,8 @@ void CRadioGroup::addItem(QString text)
     auto *item = new CPushButton(this);
     item->setText(text);
     item->setFixedHeight(m_textItemHeight);
-    item->setExpand(true, 0, 192);
-    item->setLayoutExpand(true);
-    item->setCheckable(true);
-    item->setAutoExclusive(true);
     item->installEventFilter(this);
-    const int count = m_buttonGroup->buttons().size();
-    if (count >= 1)
-        setItemStyle(count - 1, QStringLiteral("border-right-width:0px;"));
-    m_buttonGroup->addButton(item, count);
-    m_layout->addWidget(item);
+    appendItem(item);
 }
 
 void CRadioGroup::addButton(QIcon normal, QIcon hover, QIcon pressed, QIcon checked, QIcon disabled)
@@ -75,6 +67,11 @@ void CRadioGroup::addButton(QIcon normal, QIcon hover, QIcon pressed, QIcon chec
     item->SetDisabledIcon(disabled);
     item->setIconSize(QSize(24, 24));
     item->setFixedSize(m_iconItemSize);
+    appendItem(item);
+}
+
+void CRadioGroup::appendItem(CPushButton *item)
+{
     item->setExpand(true, 0, 192);
     item->setLayoutExpand(true);
     item->setCheckable(true);

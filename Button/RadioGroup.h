@@ -11,6 +11,8 @@ class QHBoxLayout;
 
 namespace Tovalin {
 
+class CPushButton;
+
 // A segmented selector: a row of joined, exclusive push buttons (text items
 // or icon items). The group manages their shared borders and rounded outer
 // corners itself, mirrored in right-to-left layout.
@@ -50,6 +52,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // Joins a new item to the end of the row.
+    void appendItem(CPushButton *item);
     void setItemStyle(int index, const QString &styleSheet);
 
     QButtonGroup *m_buttonGroup;
