@@ -105,20 +105,21 @@ void TestSwitch::clickAnimatesToTheEnd()
     QCOMPARE(clicked.count(), 1);
     QCOMPARE(clicked.at(0).at(0).toBool(), true);
     QCOMPARE(at(s, 12, 12), kThumb);
-    // End state: thumb position 24, its circle at 26 .. 46, the track on.
-    // Wait for the end itself: under load the thumb can cover x = 36 well
-    // before it stops.
-    QTRY_VERIFY_WITH_TIMEOUT(at(s, 36, 12) == kThumb && at(s, 24, 12) == kOn, 2000);
-    QTest::qWait(50);
-    QCOMPARE(at(s, 36, 12), kThumb);
+    // End state: the thumb's circle at 26 .. 46 (pixel 44 is fully covered
+    // only from there on), the track on.
+    QTRY_COMPARE_WITH_TIMEOUT(at(s, 44, 12), kThumb, 2000);
     QCOMPARE(at(s, 28, 12), kThumb);
     QCOMPARE(at(s, 24, 12), kOn);
     QCOMPARE(at(s, 12, 12), kOn);
+    QTest::qWait(50);
+    QCOMPARE(at(s, 44, 12), kThumb);
+    QCOMPARE(at(s, 24, 12), kOn);
 
     // And back.
     QTest::mouseClick(&s, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
     QVERIFY(!s.isToggled());
-    QTRY_COMPARE_WITH_TIMEOUT(at(s, 12, 12), kThumb, 2000);
+    // Back at 2 .. 22: pixel 3 is fully covered only at the end.
+    QTRY_COMPARE_WITH_TIMEOUT(at(s, 3, 12), kThumb, 2000);
     QCOMPARE(at(s, 36, 12), kOff);
 }
 
@@ -135,7 +136,7 @@ void TestSwitch::setToggleDuringAnimationOnlyReports()
     QCOMPARE(toggled.count(), 1);
     QCOMPARE(toggled.at(0).at(0).toBool(), false);
     QVERIFY(!s.isToggled());
-    QTRY_COMPARE_WITH_TIMEOUT(at(s, 12, 12), kThumb, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(at(s, 3, 12), kThumb, 2000);
 }
 
 void TestSwitch::setToggleMovesThumbAtOnce()
@@ -171,7 +172,7 @@ void TestSwitch::pointerColours()
     QCoreApplication::sendEvent(&s, &leave);
     QCOMPARE(at(s, 36, 12), kOffPress);
     QTest::mouseRelease(&s, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
-    QTRY_COMPARE_WITH_TIMEOUT(at(s, 12, 12), kOn, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(at(s, 44, 12), kThumb, 2000);
     QCoreApplication::sendEvent(&s, &enter);
     QCOMPARE(at(s, 12, 12), kOnHover);
     QCoreApplication::sendEvent(&s, &leave);

@@ -74,14 +74,14 @@ void TestToolButton::clickGuard()
     QFETCH(int, clicksAtOnce);
     CToolButton button;
     button.SetClickIntervalEnable(guard);
-    button.SetClickInterval(300);
+    button.SetClickInterval(1000);
     button.show();
     QVERIFY(QTest::qWaitForWindowExposed(&button));
     QSignalSpy clicked(&button, &QAbstractButton::clicked);
     QTest::mouseClick(&button, Qt::LeftButton);
     QTest::mouseClick(&button, Qt::LeftButton);
     QCOMPARE(clicked.count(), clicksAtOnce);
-    QTest::qWait(400);
+    QTest::qWait(1100);
     QTest::mouseClick(&button, Qt::LeftButton);
     QCOMPARE(clicked.count(), clicksAtOnce + 1);
 }
