@@ -21,10 +21,11 @@ namespace Tovalin {
 // of the application object, before QApplication itself goes; the others
 // live until the library is unloaded.
 //
-// Each singleton class states TOVALIN_DECLARE_SINGLETON(CFoo) after its
-// definition and TOVALIN_DEFINE_SINGLETON(CFoo) in its source file, so the
-// one instance lives in the library and a host binary never gets a copy of
-// its own.
+// Each singleton class states TOVALIN_DECLARE_SINGLETON(Tovalin::CFoo) after
+// a forward declaration and before its definition (deriving from the base
+// instantiates it, after which the export attribute would be ignored), and
+// TOVALIN_DEFINE_SINGLETON(Tovalin::CFoo) in its source file, so the one
+// instance lives in the library and a host binary never gets a copy of its own.
 template <typename T>
 class CUiSingleton
 {
