@@ -100,4 +100,4 @@ T &CUiSingleton<T>::Instance()
     extern template class TOVALIN_EXPORT Tovalin::CUiSingleton<Class>;
 
 #define TOVALIN_DEFINE_SINGLETON(Class) \
-    template class TOVALIN_EXPORT Tovalin::CUiSingleton<Class>;
+    template class Tovalin::CUiSingleton<Class>;
