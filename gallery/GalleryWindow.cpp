@@ -40,6 +40,10 @@ GalleryWindow::GalleryWindow(const QString &bundlePath, QWidget *parent)
     m_list->setFixedWidth(180);
     m_pages = new QStackedWidget(this);
 
+    // Register the bundle before any page exists: pages read mark colours,
+    // style properties and the icon font while they are built.
+    reapplyTheme();
+
     QVector<PageEntry> entries = pageRegistry();
     std::stable_sort(entries.begin(), entries.end(),
                      [](const PageEntry &a, const PageEntry &b) { return a.order < b.order; });
@@ -61,7 +65,6 @@ GalleryWindow::GalleryWindow(const QString &bundlePath, QWidget *parent)
     if (m_list->count() > 0)
         m_list->setCurrentRow(0);
     resize(1000, 700);
-    reapplyTheme();
 }
 
 int GalleryWindow::pageCount() const
