@@ -232,13 +232,11 @@ QWidget *createPushButtonPage(QWidget *parent)
     info->setMode(CLinkButton::InfoMode);
     auto *visited = make<CLinkButton>(QObject::tr("Visited link"));
     visited->setMode(CLinkButton::VisitedMode);
-    auto *hovered = make<CLinkButton>(QObject::tr("Underlined"));
-    hovered->setAttribute(Qt::WA_UnderMouse);
     auto *linkOff = make<CLinkButton>(QObject::tr("Disabled link"));
     linkOff->setEnabled(false);
-    for (CLinkButton *each : {link, info, visited, hovered, linkOff})
+    for (CLinkButton *each : {link, info, visited, linkOff})
         each->setFixedWidth(110);
-    page.addRow(QObject::tr("CLinkButton"), link, info, visited, hovered, linkOff);
+    page.addRow(QObject::tr("CLinkButton"), link, info, visited, linkOff);
     return page.page();
 }
 
