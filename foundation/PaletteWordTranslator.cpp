@@ -68,6 +68,13 @@ QString CPaletteWordTranslator::Substitute(const QString &text, bool wholeWord) 
 
 QString CPaletteWordTranslator::Translate(const QString &text, bool wholeWord) const
 {
+    // Widget fragments are short: the plain steps cost less than setting up pieces.
+    constexpr int kPiecewiseFrom = 2048;
+    return text.size() < kPiecewiseFrom ? Substitute(text, wholeWord) : TranslatePiecewise(text, wholeWord);
+}
+
+QString CPaletteWordTranslator::TranslatePiecewise(const QString &text, bool wholeWord) const
+{
     if (text.isEmpty() || m_markColors.empty())
         return text;
 

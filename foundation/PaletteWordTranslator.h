@@ -21,12 +21,14 @@ public:
                            const std::map<QString, QString> &suffixColors,
                            const std::map<QString, double> &suffixOpacities, const QString &suffixReverse);
 
-    // The substituted copy. Works piecewise on the parts of the text between
-    // characters that no word and no colour can hold, so each distinct piece
-    // is substituted once; the result is that of Substitute on the whole text.
+    // The substituted copy: Substitute for short texts, TranslatePiecewise
+    // for long ones (same result).
     QString Translate(const QString &text, bool wholeWord) const;
     // Every substitution step over the text as one piece.
     QString Substitute(const QString &text, bool wholeWord) const;
+    // Works on the parts of the text between characters that no word and no
+    // colour can hold, so each distinct part is substituted once.
+    QString TranslatePiecewise(const QString &text, bool wholeWord) const;
 
     static void ReplaceAll(QString &text, const QString &word, const QString &value, bool wholeWord);
     static bool IsWholeWord(const QString &text, int position, int length);

@@ -62,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
 
     const CPaletteWordTranslator translator(marks, suffixColors, opacities, reverse);
-    const QString piecewise = translator.Translate(sheet, wholeWord);
+    const QString piecewise = translator.TranslatePiecewise(sheet, wholeWord);
     const QString plain = translator.Substitute(sheet, wholeWord);
     if (piecewise != plain) {
         std::fprintf(stderr, "piecewise and plain substitution differ for \"%s\"\n", sheet.toUtf8().constData());

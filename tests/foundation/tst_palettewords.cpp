@@ -99,6 +99,7 @@ void TestPaletteWords::eachStep()
     const QString original = text;
     QCOMPARE(tables.translator().Translate(text, wholeWord), expected);
     QCOMPARE(tables.translator().Substitute(text, wholeWord), expected);
+    QCOMPARE(tables.translator().TranslatePiecewise(text, wholeWord), expected);
     QCOMPARE(text, original);
 }
 
@@ -167,7 +168,7 @@ void TestPaletteWords::piecewiseMatchesPlain()
             text += tokens.at(random.bounded(tokens.size()));
         for (const bool wholeWord : {false, true}) {
             const QString plain = translator.Substitute(text, wholeWord);
-            const QString piecewise = translator.Translate(text, wholeWord);
+            const QString piecewise = translator.TranslatePiecewise(text, wholeWord);
             if (plain != piecewise)
                 QFAIL(qPrintable(QStringLiteral("'%1' (whole %2): '%3' against '%4'")
                                      .arg(text).arg(wholeWord).arg(piecewise, plain)));
