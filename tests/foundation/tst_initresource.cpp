@@ -1,6 +1,7 @@
 // Registering a theme bundle end to end: the recoloured copy that replaces
 // the file, every failure path, and the library-wide GUI settings.
 #include "foundation/Initialization.h"
+#include "foundation/StyleProperty.h"
 #include "foundation/StyleSheetManager.h"
 
 #include "common/TestSupport.h"
@@ -226,6 +227,10 @@ void TestInitResource::sampleBundleIsRecolouredEverywhere()
         QVERIFY(InitResourceWithMark(Tovalin::Test::sampleBundlePath(), colors(brand), sheet, false));
         QVERIFY(!sheet.isEmpty());
         QCOMPARE(GetMarkColor(QStringLiteral("brand")), QColor(brand));
+        // The style-property widgets are filled from "Property.qss" at every call.
+        const CStyleProperty &property = CStyleProperty::Instance();
+        QCOMPARE(property.property("m_DoubleSilderPageColor").value<QColor>(), QColor(brand));
+        QCOMPARE(property.property("m_simplePagingTextColor").value<QColor>(), QColor(0, 0, 0, 165));
         int files = 0;
         QDirIterator it(QStringLiteral(":/"), QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {

@@ -60,6 +60,7 @@ private slots:
     void markTableFillsTheFourTables();
     void laterReverseKeyWins();
     void missingTableKeepsTheTables();
+    void garbageTableIsHarmless();
     void styleSheetsJoinInNameOrder();
     void noStyleSheetRootFails();
     void noLibraryFolderGivesEmptyText();
@@ -166,6 +167,19 @@ void TestStyleSheetManager::missingTableKeepsTheTables()
     manager().LoadMarkIni(); // no bundle registered: ":/mark/mark.ini" does not exist
     QCOMPARE(manager().markColors(), marks);
     QCOMPARE(manager().suffixReverse(), reverse);
+}
+
+void TestStyleSheetManager::garbageTableIsHarmless()
+{
+    manager().SetMarkColor(QStringLiteral("beforeGarbage"), QColor(4, 5, 6));
+    const auto marks = manager().markColors();
+    manager().LoadMarkIni(writeTable(m_dir, QByteArray("\x00\xff[markColor\nbrand\n=\n[[]]\n[suffixOpacity]\n"
+                                                       "garbageOpacity=not a number\n[markColor]\ngarbageMark", 93)));
+    for (const auto &entry : marks)
+        QCOMPARE(manager().markColors().at(entry.first), entry.second);
+    const auto opacity = manager().suffixOpacities().find(QStringLiteral("garbageOpacity"));
+    QVERIFY(opacity == manager().suffixOpacities().end() || opacity->second == 0.0);
+    QCOMPARE(manager().GetMarkColor(QStringLiteral("beforeGarbage")), QColor(4, 5, 6));
 }
 
 void TestStyleSheetManager::styleSheetsJoinInNameOrder()
