@@ -105,6 +105,23 @@ TextLimitCut CutToByteLimit(const QString &text, int cursor, int maxBytes, QText
         result.text = text.mid(cursor, keep - cursor);
         result.cursor = 0;
     }
+    // A stateful codec may close its text with bytes that no part counted
+    // (a return to ASCII): the whole result must fit, one code point less
+    // at a time at the same place.
+    while (!result.text.isEmpty() && codec->fromUnicode(result.text).size() > maxBytes) {
+        if (result.cursor > 0) {
+            const bool pair = result.cursor > 1 && result.text.at(result.cursor - 1).isLowSurrogate()
+                              && result.text.at(result.cursor - 2).isHighSurrogate();
+            const int length = pair ? 2 : 1;
+            result.text.remove(result.cursor - length, length);
+            result.cursor -= length;
+        } else {
+            const int size = result.text.size();
+            const bool pair = size > 1 && result.text.at(size - 1).isLowSurrogate()
+                              && result.text.at(size - 2).isHighSurrogate();
+            result.text.chop(pair ? 2 : 1);
+        }
+    }
     return result;
 }
 

@@ -487,6 +487,14 @@ private slots:
         const TextLimitCut cut = CutToByteLimit(text, cursor, limit, QTextCodec::codecForName("UTF-8"));
         QCOMPARE(cut.text, result);
         QCOMPARE(cut.cursor, resultCursor);
+        // A stateful codec's closing bytes count as well.
+        QTextCodec *jis = QTextCodec::codecForName("ISO-2022-JP");
+        QVERIFY(jis);
+        const QString japanese = QStringLiteral("一a一一あ?あ一");
+        const TextLimitCut closed = CutToByteLimit(japanese, japanese.size(), 20, jis);
+        QVERIFY(jis->fromUnicode(closed.text).size() <= 20);
+        QVERIFY(japanese.startsWith(closed.text));
+        QVERIFY(closed.text.size() >= 5);
         // A byte-order mark counts once.
         const TextLimitCut utf16 = CutToByteLimit(QStringLiteral("abcdef"), 6, 6, QTextCodec::codecForName("UTF-16"));
         QCOMPARE(utf16.text, QStringLiteral("ab"));
