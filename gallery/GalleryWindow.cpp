@@ -37,7 +37,7 @@ GalleryWindow::GalleryWindow(const QString &bundlePath, QWidget *parent)
 
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("GalleryPageList"));
-    m_list->setFixedWidth(180);
+    m_list->setFixedWidth(210);
     m_pages = new QStackedWidget(this);
 
     // Register the bundle before any page exists: pages read mark colours,
