@@ -5,6 +5,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QSettings>
+#include <QtCore/QTemporaryFile>
 #include <QtCore/QTextCodec>
 
 #include <array>
@@ -68,7 +69,16 @@ void CStyleSheetManager::LoadMarkIni()
 
 void CStyleSheetManager::LoadMarkIni(const QString &iniPath)
 {
-    const QSettings settings(iniPath, QSettings::IniFormat);
+    // Qt reuses a settings file it parsed before when path, size and time
+    // stamp agree, and two bundles' tables easily do (same path, same length,
+    // no time stamps in older bundles). So each load reads a private copy.
+    QFile source(iniPath);
+    if (!source.open(QIODevice::ReadOnly))
+        return;
+    QTemporaryFile copy;
+    const QByteArray bytes = source.readAll();
+    const bool copied = copy.open() && copy.write(bytes) == bytes.size() && copy.flush();
+    const QSettings settings(copied ? copy.fileName() : iniPath, QSettings::IniFormat);
     for (const QString &key : settings.allKeys()) {
         if (key.startsWith(kMarkColorPrefix)) {
             m_markColors[key.mid(kMarkColorPrefix.size())] =

@@ -63,6 +63,7 @@ private slots:
     void initResourceIsInitWithoutColours();
     void sampleBundleIsRecolouredEverywhere();
     void copyInUseIsKept();
+    void switchingBundlesReadsEachTable();
 
     void cleanup() { UninitResource(); }
 };
@@ -260,6 +261,20 @@ void TestInitResource::copyInUseIsKept()
         QVERIFY(open.readAll().startsWith("brand #112233"));
     }
     QVERIFY(readResource(kColourText).startsWith("brand #223344"));
+    QVERIFY(UninitResource());
+}
+
+void TestInitResource::switchingBundlesReadsEachTable()
+{
+    // The two tables agree in path, size and (absent) time stamp.
+    const QString light = QStringLiteral(TOVALIN_FIXTURE_V2LIGHT);
+    const QString dark = QStringLiteral(TOVALIN_FIXTURE_V2DARK);
+    QString sheet;
+    for (const QString &bundle : {light, dark, light}) {
+        QVERIFY(InitResourceWithMark(bundle, {}, sheet, false));
+        QCOMPARE(GetMarkColor(QStringLiteral("swapmark")),
+                 QColor(bundle == light ? QStringLiteral("#111111") : QStringLiteral("#222222")));
+    }
     QVERIFY(UninitResource());
 }
 
