@@ -14,7 +14,7 @@ class TOVALIN_EXPORT CCheckBox : public QCheckBox
 
 public:
     explicit CCheckBox(QWidget *parent = nullptr);
-    CCheckBox(const QString &text, QWidget *parent);
+    explicit CCheckBox(const QString &text, QWidget *parent = nullptr);
 
     void setExpand(bool expand, int maxWidth);
     // Apply the automatic width even while the parent's layout holds us.

@@ -15,8 +15,8 @@ class TOVALIN_EXPORT CDelayButton : public CPushButton
 
 public:
     explicit CDelayButton(QWidget *parent = nullptr);
-    CDelayButton(const QString &text, QWidget *parent);
-    CDelayButton(const QIcon &icon, const QString &text, QWidget *parent);
+    explicit CDelayButton(const QString &text, QWidget *parent = nullptr);
+    CDelayButton(const QIcon &icon, const QString &text, QWidget *parent = nullptr);
 
     // Takes effect the next time the quiet time starts.
     void SetResponseTime(int msec);

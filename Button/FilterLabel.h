@@ -13,7 +13,7 @@ class TOVALIN_EXPORT CFilterLabel : public CCheckBox
 
 public:
     explicit CFilterLabel(QWidget *parent = nullptr);
-    CFilterLabel(const QString &text, QWidget *parent);
+    explicit CFilterLabel(const QString &text, QWidget *parent = nullptr);
 
     void setExpand(bool expand, int maxWidth);
 

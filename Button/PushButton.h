@@ -31,8 +31,8 @@ class TOVALIN_EXPORT CPushButton : public QPushButton
 
 public:
     explicit CPushButton(QWidget *parent = nullptr);
-    CPushButton(const QString &text, QWidget *parent);
-    CPushButton(const QIcon &icon, const QString &text, QWidget *parent);
+    explicit CPushButton(const QString &text, QWidget *parent = nullptr);
+    CPushButton(const QIcon &icon, const QString &text, QWidget *parent = nullptr);
     ~CPushButton() override;
 
     // The setters only store: the shown icon follows at the next state

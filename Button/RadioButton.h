@@ -14,7 +14,7 @@ class TOVALIN_EXPORT CRadioButton : public QRadioButton
 
 public:
     explicit CRadioButton(QWidget *parent = nullptr);
-    CRadioButton(const QString &text, QWidget *parent);
+    explicit CRadioButton(const QString &text, QWidget *parent = nullptr);
 
     void setExpand(bool expand, int maxWidth);
     // Apply the automatic width even while the parent's layout holds us.

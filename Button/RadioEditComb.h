@@ -28,7 +28,7 @@ public:
     Q_ENUM(ShowOption)
 
     explicit CRadioEditComb(QWidget *parent = nullptr);
-    CRadioEditComb(const QString &text, QWidget *parent);
+    explicit CRadioEditComb(const QString &text, QWidget *parent = nullptr);
     CRadioEditComb(const QString &text, QWidget *parent, int leftMargin, int rightMargin);
     ~CRadioEditComb() override;
 
