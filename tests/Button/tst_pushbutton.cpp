@@ -103,6 +103,7 @@ private slots:
     void menuActionMayDeleteButton();
     void tooltipEventIsHandled();
     void disabledButtonShowsForbiddenPointer();
+    void enterAndLeaveSignals();
 };
 
 void TestPushButton::stateIcons_data()
@@ -577,6 +578,25 @@ void TestPushButton::disabledButtonShowsForbiddenPointer()
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(&button, &leave);
     QVERIFY(!QGuiApplication::overrideCursor());
+}
+
+void TestPushButton::enterAndLeaveSignals()
+{
+    IconButton b;
+    b.button.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&b.button));
+    QString shownAtEnter;
+    connect(&b.button, &CPushButton::SignalMouseEnter, [&] { shownAtEnter = b.shown(); });
+    QSignalSpy entered(&b.button, &CPushButton::SignalMouseEnter);
+    QSignalSpy left(&b.button, &CPushButton::SignalMouseLeave);
+    QEvent enter(QEvent::Enter), leave(QEvent::Leave);
+    QCoreApplication::sendEvent(&b.button, &enter);
+    QCoreApplication::sendEvent(&b.button, &leave);
+    QCoreApplication::sendEvent(&b.button, &enter);
+    QCOMPARE(entered.count(), 2);
+    QCOMPARE(left.count(), 1);
+    // The icon swap of the enter comes before the enter handler.
+    QCOMPARE(shownAtEnter, QStringLiteral("hover"));
 }
 
 QTEST_MAIN(TestPushButton)

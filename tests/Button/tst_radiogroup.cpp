@@ -198,6 +198,14 @@ void TestRadioGroup::iconItems()
     QTest::mouseClick(item(group, 1), Qt::LeftButton);
     QCOMPARE(group.checkedItem(), 1);
     QVERIFY(item(group, 1)->icon().pixmap(24, 24).toImage().pixelColor(5, 5) == QColor(Qt::blue));
+
+    // New icons for an item show at its next state change.
+    QPixmap green(24, 24);
+    green.fill(Qt::green);
+    group.setButtonIcon(0, QIcon(green), QIcon(green), QIcon(green), QIcon(green), QIcon(green));
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(item(group, 0), &leave);
+    QVERIFY(item(group, 0)->icon().pixmap(24, 24).toImage().pixelColor(5, 5) == QColor(Qt::green));
 }
 
 void TestRadioGroup::disabledItemTooltip()
