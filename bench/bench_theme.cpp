@@ -95,12 +95,14 @@ void benchPaletteWords()
     const QString slice = large.left(100 * 1024);
 
     QString result;
-    const double full = Bench::bestMs([&] { result = Tovalin::TransStyleSheetMark(large, false); });
-    const double small = Bench::bestMs([&] { result = Tovalin::TransStyleSheetMark(slice, false); });
+    // Many rounds: a few milliseconds each, easily disturbed on a busy machine.
+    constexpr int rounds = 25;
+    const double full = Bench::bestMs([&] { result = Tovalin::TransStyleSheetMark(large, false); }, rounds);
+    const double small = Bench::bestMs([&] { result = Tovalin::TransStyleSheetMark(slice, false); }, rounds);
     const double baseline = Bench::bestMs([&] {
         result = large;
         result.replace(QStringLiteral("brand"), QStringLiteral("#e72528"));
-    });
+    }, rounds);
     Bench::report(QStringLiteral("palette words, 1 MB against 100 KB"), full, QStringLiteral("100 KB"), small, 12);
     Bench::report(QStringLiteral("palette words over 1 MB"), full, QStringLiteral("one QString::replace"), baseline, 50);
     Tovalin::UninitResource();

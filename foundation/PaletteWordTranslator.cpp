@@ -27,23 +27,26 @@ void replaceIfPresent(QString &text, const QString &word, bool wholeWord, Value 
         CPaletteWordTranslator::ReplaceAll(text, word, value(), wholeWord);
 }
 
-// Characters that may stand in a palette word or in a value written for one.
+// Per character: whether it may stand in a palette word or in a value
+// written for one (or is blank, which the whole-word test looks across), and
+// whether a mark name starts with it.
 class Vocabulary
 {
 public:
-    Vocabulary() : m_chars(0x10000, false), m_firsts(0x10000, false) {}
+    Vocabulary() : m_flags(0x10000, 0) {}
     void add(const QString &text)
     {
         for (const QChar c : text)
-            m_chars[c.unicode()] = true;
+            m_flags[c.unicode()] |= kJoins;
     }
-    void addFirst(const QChar c) { m_firsts[c.unicode()] = true; }
-    bool holds(ushort c) const { return m_chars[c]; }
-    bool starts(ushort c) const { return m_firsts[c]; }
+    void addFirst(const QChar c) { m_flags[c.unicode()] |= kStarts; }
+    bool joins(ushort c) const { return (m_flags[c] & kJoins) || QChar::isSpace(c); }
+    bool starts(ushort c) const { return m_flags[c] & kStarts; }
 
 private:
-    std::vector<bool> m_chars;
-    std::vector<bool> m_firsts;
+    static constexpr quint8 kJoins = 1;
+    static constexpr quint8 kStarts = 2;
+    std::vector<quint8> m_flags;
 };
 
 } // namespace
@@ -110,7 +113,7 @@ QString CPaletteWordTranslator::TranslatePiecewise(const QString &text, bool who
         if (i < size) {
             const ushort c = chars[i].unicode();
             mayHoldWord = mayHoldWord || vocabulary.starts(c);
-            if (vocabulary.holds(c) || QChar::isSpace(c))
+            if (vocabulary.joins(c))
                 continue;
         }
         const int pieceEnd = i < size ? i + 1 : size;
