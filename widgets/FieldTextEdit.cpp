@@ -109,13 +109,18 @@ bool CFieldTextEdit::applyCount(QString &text, int &cursor)
 
 void CFieldTextEdit::resizeEvent(QResizeEvent *event)
 {
+    updateCountLabel();
+    placeCornerWidgets();
+    QTextEdit::resizeEvent(event);
+}
+
+void CFieldTextEdit::updateCountLabel()
+{
     if (!isEnabled())
         m_countLabel->hide();
     else if (m_type == CountingField)
         m_countLabel->show();
     m_countLabel->adjustSize();
-    placeCornerWidgets();
-    QTextEdit::resizeEvent(event);
 }
 
 void CFieldTextEdit::placeCornerWidgets()
@@ -143,6 +148,8 @@ bool CFieldTextEdit::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == this && event->type() == QEvent::LayoutDirectionChange)
         placeCornerWidgets();
+    else if (watched == this && event->type() == QEvent::EnabledChange)
+        updateCountLabel(); // a disabled field shows no counter
     else if (watched == m_grip)
         dragGrip(event);
     return QTextEdit::eventFilter(watched, event);

@@ -39,6 +39,8 @@ protected:
 private:
     // Cuts text to the maximum count and shows what is left; true if cut.
     bool applyCount(QString &text, int &cursor);
+    // Shown for a counting field while enabled, sized to its text.
+    void updateCountLabel();
     void placeCornerWidgets();
     void dragGrip(QEvent *event);
 

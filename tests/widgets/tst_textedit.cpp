@@ -405,8 +405,9 @@ private slots:
         QCOMPARE(label->geometry().right(), edit->width() - 8 - 1);
         QCOMPARE(label->geometry().bottom(), edit->height() - 6 - 1);
         edit->setEnabled(false);
-        edit->resize(edit->width() + 1, edit->height());
-        QTRY_VERIFY(!label->isVisible());
+        QVERIFY(!label->isVisible());
+        edit->setEnabled(true);
+        QVERIFY(label->isVisible());
     }
 
     void gripResizesWithinBounds_data()
