@@ -1,22 +1,35 @@
-// Registers the installed sample bundle and shows a themed widget offscreen.
+// A host as a user writes one: register the installed sample bundle with a
+// theme colour, apply the style sheet and show a themed button offscreen.
+#include "Button/PushButton.h"
+#include "foundation/Initialization.h"
 #include "foundation/StyleKind.h"
+#include "foundation/StyleSheetManager.h"
 
-#include <QtCore/QResource>
 #include <QtWidgets/QApplication>
-#include <QtWidgets/QLabel>
 
 #include <cstdio>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    if (!QResource::registerResource(QStringLiteral(TOVALIN_SAMPLE_BUNDLE))) {
+    QString styleSheet;
+    const QMap<QString, QColor> colors{{Tovalin::STYLE_BRAND, QColor(QStringLiteral("#1677ff"))}};
+    if (!Tovalin::InitResourceWithMark(QStringLiteral(TOVALIN_SAMPLE_BUNDLE), colors, styleSheet, false)) {
         std::fprintf(stderr, "host: cannot register %s\n", TOVALIN_SAMPLE_BUNDLE);
         return 1;
     }
-    QLabel label(Tovalin::STYLE_BRAND);
-    label.show();
+    app.setStyleSheet(Tovalin::TransStyleSheetMark(styleSheet, true));
+    if (Tovalin::GetMarkColor(Tovalin::STYLE_BRAND) != QColor(QStringLiteral("#1677ff"))) {
+        std::fprintf(stderr, "host: the brand colour did not reach the theme\n");
+        return 1;
+    }
+
+    Tovalin::CPushButton button(QStringLiteral("Themed"));
+    button.show();
     app.processEvents();
-    std::printf("host: showed a widget themed by %s\n", TOVALIN_SAMPLE_BUNDLE);
-    return label.isVisible() ? 0 : 1;
+    if (!button.isVisible() || button.grab().isNull())
+        return 1;
+    std::printf("host: showed a themed CPushButton from the installed package\n");
+    Tovalin::UninitResource();
+    return 0;
 }
