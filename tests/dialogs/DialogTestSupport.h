@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QtCore/QTimer>
 #include <QtTest/QtTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
+
+#include <functional>
 
 namespace Tovalin {
 namespace Test {
@@ -21,6 +25,23 @@ inline bool showAndActivate(QWidget &widget)
         return false;
     widget.activateWindow();
     return QTest::qWaitForWindowActive(&widget);
+}
+
+// Runs action once on the application's modal widget as soon as one of type
+// T is open, so a test can drive a dialog that a static runs with exec().
+template <typename T>
+void whenModal(const std::function<void(T *)> &action)
+{
+    auto *poll = new QTimer(qApp);
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, [poll, action]() {
+        if (auto *modal = qobject_cast<T *>(QApplication::activeModalWidget())) {
+            poll->stop();
+            poll->deleteLater();
+            action(modal);
+        }
+    });
+    poll->start();
 }
 
 } // namespace Test
