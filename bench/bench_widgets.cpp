@@ -1,0 +1,170 @@
+// What a themed widget costs beside Qt's own, under the sample bundle's whole
+// style sheet applied to the application: creating, polishing and showing
+// buttons and line edits, showing and hiding tooltips, and the theme's
+// start-up against Qt parsing the finished style sheet.
+#include "BenchSupport.h"
+
+#include "Button/PushButton.h"
+#include "foundation/Initialization.h"
+#include "foundation/StyleSheetManager.h"
+#include "widgets/LineEdit.h"
+#include "widgets/ToolTip.h"
+
+#include <QtCore/QElapsedTimer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QToolTip>
+#include <QtWidgets/QWidget>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+const QString kBundle = QStringLiteral(TOVALIN_SAMPLE_BUNDLE);
+constexpr int kWidgets = 1000;
+constexpr int kTips = 1000;
+constexpr double kWidgetGoal = 1.5;
+
+// Best of `rounds` runs of work, each after an untimed prepare.
+double bestMsAfter(const std::function<void()> &prepare, const std::function<void()> &work, int rounds = 5)
+{
+    double best = -1;
+    for (int i = 0; i < rounds; ++i) {
+        prepare();
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        const double ms = timer.nsecsElapsed() / 1e6;
+        best = best < 0 ? ms : std::min(best, ms);
+    }
+    return best;
+}
+
+// The theme's part of start-up: register the bundle, then turn its palette
+// words into colours. Empty when the bundle does not register.
+QString themeStyleSheet()
+{
+    QString sheet;
+    if (!Tovalin::InitResourceWithMark(kBundle, {}, sheet, false))
+        return QString();
+    return Tovalin::TransStyleSheetMark(sheet, true);
+}
+
+// Qt parses the application's style sheet when the first widget polishes,
+// not in setStyleSheet: one probe widget makes the parse part of the time.
+void applyAndParse(const QString &styleSheet)
+{
+    qApp->setStyleSheet(styleSheet);
+    QWidget probe;
+    probe.ensurePolished();
+}
+
+void benchThemeStartUp(const QString &finalSheet)
+{
+    // Each round starts from an application without a style sheet, so Qt's
+    // caches of the earlier round are gone.
+    const auto clear = [] { qApp->setStyleSheet(QString()); };
+    const double whole = bestMsAfter(clear, [] { applyAndParse(themeStyleSheet()); });
+    const double engine = bestMsAfter(clear, [] { themeStyleSheet(); });
+    const double parse = bestMsAfter(clear, [&] { applyAndParse(finalSheet); });
+    Bench::report(QStringLiteral("theme start-up: InitResourceWithMark + TransStyleSheetMark + setStyleSheet"),
+                  whole, QStringLiteral("setStyleSheet of the final text"), parse, 1.5);
+    Bench::report(QStringLiteral("theme engine: InitResourceWithMark + TransStyleSheetMark"), engine,
+                  QStringLiteral("Qt's parse of the final text"), parse, 0.5);
+}
+
+// kWidgets children of one shown parent: created, polished, shown and laid
+// out, the events that follow processed, then all deleted.
+template <typename Widget>
+void showMany(const std::function<void(QWidget *, int)> &configure)
+{
+    QWidget parent;
+    parent.resize(800, 600);
+    for (int i = 0; i < kWidgets; ++i) {
+        auto *widget = new Widget(&parent);
+        configure(widget, i);
+        widget->move((i % 10) * 80, (i / 10 % 30) * 20);
+    }
+    parent.show();
+    QApplication::processEvents();
+}
+
+template <typename Ours, typename Theirs>
+void benchWidgets(const QString &name, const QString &baseline,
+                  const std::function<void(QWidget *, int)> &configure)
+{
+    const double ours = Bench::bestMs([&] { showMany<Ours>(configure); });
+    const double theirs = Bench::bestMs([&] { showMany<Theirs>(configure); });
+    Bench::report(name, ours, baseline, theirs, kWidgetGoal);
+}
+
+void benchTips()
+{
+    const auto round = [](const std::function<void(const QPoint &, const QString &)> &show,
+                          const std::function<void()> &hide) {
+        for (int i = 0; i < kTips; ++i) {
+            show(QPoint(100 + i % 200, 100 + i % 100), QStringLiteral("Tip number %1").arg(i));
+            QApplication::processEvents();
+            hide();
+            QApplication::processEvents();
+        }
+    };
+    const double ours = Bench::bestMs([&] {
+        round([](const QPoint &pos, const QString &text) { Tovalin::CToolTip::showText(pos, text, nullptr); },
+              [] { Tovalin::CToolTip::hideTipImmediately(); });
+    });
+    const double theirs = Bench::bestMs([&] {
+        round([](const QPoint &pos, const QString &text) { QToolTip::showText(pos, text); },
+              [] { QToolTip::hideText(); });
+    });
+    Bench::report(QStringLiteral("1000 CToolTip::showText + hideTipImmediately"), ours,
+                  QStringLiteral("QToolTip::showText + hideText"), theirs, kWidgetGoal);
+}
+
+// The offscreen platform warns for every window it cannot raise or size
+// by hint; those lines would bury the table.
+void dropPlatformNotes(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.startsWith(QLatin1String("This plugin does not support")))
+        return;
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    qInstallMessageHandler(dropPlatformNotes);
+    // One optional argument picks the cases whose key contains it, to profile one alone.
+    const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    const auto wanted = [&](const char *key) { return only.isEmpty() || QLatin1String(key).contains(only); };
+
+    const QString finalSheet = themeStyleSheet();
+    if (finalSheet.isEmpty()) {
+        std::fprintf(stderr, "bench_widgets: the sample bundle did not register\n");
+        return 1;
+    }
+    std::printf("sample style sheet: %d characters\n", finalSheet.size());
+    if (wanted("theme"))
+        benchThemeStartUp(finalSheet);
+
+    // Everything below runs under the whole theme, as a host would.
+    qApp->setStyleSheet(finalSheet);
+
+    if (wanted("button"))
+        benchWidgets<Tovalin::CPushButton, QPushButton>(
+            QStringLiteral("1000 CPushButton created, polished, shown"), QStringLiteral("QPushButton"),
+            [](QWidget *w, int i) { static_cast<QPushButton *>(w)->setText(QStringLiteral("Button %1").arg(i)); });
+    if (wanted("lineedit"))
+        benchWidgets<Tovalin::CLineEdit, QLineEdit>(
+            QStringLiteral("1000 CLineEdit created, polished, shown"), QStringLiteral("QLineEdit"),
+            [](QWidget *w, int i) { static_cast<QLineEdit *>(w)->setText(QStringLiteral("Text %1").arg(i)); });
+    if (wanted("tooltip"))
+        benchTips();
+    return 0;
+}
