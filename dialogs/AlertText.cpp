@@ -1,0 +1,14 @@
+#include "dialogs/AlertText.h"
+
+#include <QtGui/QTextDocument>
+
+namespace Tovalin {
+
+QString AlertPlainText(const QString &text)
+{
+    QTextDocument document;
+    document.setHtml(text);
+    return document.toPlainText();
+}
+
+} // namespace Tovalin

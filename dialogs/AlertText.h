@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QtCore/QString>
+
+namespace Tovalin {
+
+// The visible characters of a message that may carry rich-text markup, as
+// the alert bars measure it.
+QString AlertPlainText(const QString &text);
+
+} // namespace Tovalin

@@ -1,0 +1,20 @@
+#pragma once
+
+class QGridLayout;
+class QWidget;
+
+namespace Tovalin {
+
+class CTextEdit;
+
+// The content of CPrintCaptureDialog: the report editor.
+class PrintClassUi
+{
+public:
+    void setupUi(QWidget *content);
+
+    QGridLayout *gridLayout = nullptr;
+    CTextEdit *m_pTextEdit = nullptr;
+};
+
+} // namespace Tovalin
