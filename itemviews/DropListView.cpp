@@ -90,6 +90,17 @@ int CDropListView::textPadding() const
     return m_textPadding;
 }
 
+bool CDropListView::hasNoRowsToShow() const
+{
+    const QAbstractItemModel *rows = model();
+    return rows && std::min(m_maxItemCount, rows->rowCount(rootIndex())) <= 0;
+}
+
+void CDropListView::setVisible(bool visible)
+{
+    QListView::setVisible(visible && !hasNoRowsToShow());
+}
+
 void CDropListView::updateView()
 {
     QAbstractItemModel *rows = model();

@@ -39,10 +39,16 @@ public:
     // repaints; an empty list hides itself. Nothing without a model.
     virtual void updateView();
 
+    // An empty list never opens: hidden from inside its own show, a pop-up
+    // would still be mapped and hold the pointer grab.
+    void setVisible(bool visible) override;
+
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    bool hasNoRowsToShow() const;
+
     int m_itemHeight;
     int m_maxItemCount;
     bool m_widthExpand;

@@ -3,6 +3,7 @@
 
 #include <QtGui/QStandardItemModel>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 
 using namespace Tovalin;
 
@@ -17,6 +18,7 @@ private slots:
     void heightFollowsRows();
     void widthExpansion_data();
     void widthExpansion();
+    void emptyListHidesWhenShown_data();
     void emptyListHidesWhenShown();
     void withoutModelNothingHappens();
 };
@@ -96,13 +98,34 @@ void TestDropListView::widthExpansion()
     QCOMPARE(list.width(), expected);
 }
 
+void TestDropListView::emptyListHidesWhenShown_data()
+{
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<int>("maxItemCount");
+    QTest::newRow("no rows") << QStringList() << 8;
+    QTest::newRow("no rows allowed") << QStringList{QStringLiteral("a")} << 0;
+}
+
 void TestDropListView::emptyListHidesWhenShown()
 {
+    QFETCH(QStringList, rows);
+    QFETCH(int, maxItemCount);
     QStandardItemModel model;
+    fill(model, rows);
     CDropListView list;
     list.setModel(&model);
+    list.setMaxItemCount(maxItemCount);
     list.show();
     QVERIFY(list.isHidden());
+    // Nothing is left open to swallow the next click.
+    QCOMPARE(QApplication::activePopupWidget(), nullptr);
+
+    model.appendRow(new QStandardItem(QStringLiteral("b")));
+    list.setMaxItemCount(8);
+    list.show();
+    QVERIFY(list.isVisible());
+    QCOMPARE(QApplication::activePopupWidget(), &list);
+    list.hide();
 }
 
 void TestDropListView::withoutModelNothingHappens()
