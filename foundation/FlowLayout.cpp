@@ -83,6 +83,9 @@ QLayoutItem *CFlowLayout::takeAt(int index)
 
 QSize CFlowLayout::minimumSize() const
 {
+    // From (0, 0) and with each side's own margin: an invalid start would make an
+    // empty layout one pixel smaller than its margins, and margin() is -1 for
+    // uneven margins.
     QSize size(0, 0);
     for (const QLayoutItem *item : m_items)
         size = size.expandedTo(item->minimumSize());

@@ -138,6 +138,8 @@ private slots:
         QCOMPARE(layout->takeAt(layout->count()), static_cast<QLayoutItem *>(nullptr));
         QCOMPARE(layout->minimumSize(), QSize(68, 58));
         QCOMPARE(layout->sizeHint(), layout->minimumSize());
+        layout->setContentsMargins(1, 2, 3, 4);
+        QCOMPARE(layout->minimumSize(), QSize(64, 56));
 
         QLayoutItem *taken = layout->takeAt(0);
         QCOMPARE(taken->widget(), a);
