@@ -307,6 +307,11 @@ CShadowWidget *CBaseDialog::GetShadowWidget() const
     return m_shadow.data();
 }
 
+void CBaseDialog::SetShadowFlag(int show)
+{
+    m_shadowIsShow = show;
+}
+
 bool CBaseDialog::IsDialogKey(int key)
 {
     return key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Select;

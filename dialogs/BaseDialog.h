@@ -83,6 +83,8 @@ protected:
     CWidget *GetNoBottomWidget() const;
     QGridLayout *GetBaseGridLayout() const;
     CShadowWidget *GetShadowWidget() const;
+    // Stores the shadow flag alone, for subclasses that drive the shadow themselves.
+    void SetShadowFlag(int show);
     // True for the keys the library's dialogs never leave to Qt's default handling.
     static bool IsDialogKey(int key);
 

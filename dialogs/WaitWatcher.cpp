@@ -19,19 +19,23 @@ namespace Tovalin {
 namespace {
 
 // One run's hand-over between the GUI thread and the worker. The thread
-// pool's own locking happens inside Qt, so the atomics here carry the
-// ordering explicitly: the caller's writes before the call reach the worker,
-// and the worker's writes reach the caller before the call returns.
+// pool's own locking happens inside Qt, where thread checkers cannot see it,
+// so atomics carry the ordering explicitly: the worker starts only once the
+// GUI thread has published the run's ticket, after everything it wrote for
+// the run (the task included), and the caller returns only after it has
+// seen the worker's done.
 struct Job
 {
     std::function<void()> work;
-    QAtomicInt started;
     QAtomicInt done;
 };
 
-void runOnWorker(Job *job)
+quint64 s_lastTicket = 0;  // GUI thread only
+QAtomicInteger<quint64> s_publishedTicket;
+
+void runOnWorker(Job *job, quint64 ticket)
 {
-    while (!job->started.loadAcquire())
+    while (s_publishedTicket.loadAcquire() < ticket)
         QThread::yieldCurrentThread();
     job->work();
     job->done.storeRelease(1);
@@ -68,9 +72,10 @@ void CWaitWatcher::RunWork(const std::function<void()> &work, QWidget *parent, c
     QObject::connect(&watcher, &QFutureWatcherBase::finished, [&finished]() { finished = true; });
     QObject::connect(&watcher, &QFutureWatcherBase::finished, dialog.data(), &CChaseDialog::OnStopChaseByAccept);
 
-    Job *raw = job.get();
-    job->started.storeRelease(1);
-    watcher.setFuture(QtConcurrent::run(QThreadPool::globalInstance(), [raw]() { runOnWorker(raw); }));
+    const quint64 ticket = ++s_lastTicket;
+    const QFuture<void> future = QtConcurrent::run(QThreadPool::globalInstance(), &runOnWorker, job.get(), ticket);
+    s_publishedTicket.storeRelease(ticket);
+    watcher.setFuture(future);
 
     dialog->exec();
     // The loop may end before the work does (a close request rejects the
