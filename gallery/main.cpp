@@ -50,11 +50,15 @@ int main(int argc, char *argv[])
     QCommandLineOption bundle(QStringLiteral("bundle"),
                               QStringLiteral("Theme bundle to register (default: the sample bundle)."),
                               QStringLiteral("rcc"), QStringLiteral(TOVALIN_SAMPLE_BUNDLE));
+    QCommandLineOption rightToLeft(QStringLiteral("rtl"), QStringLiteral("Start in right-to-left reading direction."));
     parser.addOption(screenshot);
     parser.addOption(bundle);
+    parser.addOption(rightToLeft);
     parser.process(app);
 
     Gallery::GalleryWindow window(parser.value(bundle));
+    if (parser.isSet(rightToLeft))
+        window.setRightToLeft(true);
     window.show();
 
     if (parser.isSet(screenshot)) {

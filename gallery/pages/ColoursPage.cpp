@@ -53,7 +53,9 @@ void addRow(QGridLayout *grid, int row, const QStringList &words, QWidget *paren
         swatch->setObjectName(QStringLiteral("ColourSwatch_") + words.at(column));
         auto *caption = new QLabel(words.at(column), parent);
         caption->setObjectName(QStringLiteral("GalleryCaption"));
-        cell->addWidget(swatch);
+        // Centred, so swatch and caption stay together in either reading direction.
+        caption->setAlignment(Qt::AlignHCenter);
+        cell->addWidget(swatch, 0, Qt::AlignHCenter);
         cell->addWidget(caption);
         grid->addLayout(cell, row, column);
     }

@@ -1,5 +1,6 @@
 #include "GalleryPage.h"
 
+#include "Button/PushButton.h"
 #include "foundation/CustomBorder.h"
 #include "foundation/CustomShadowEffect.h"
 #include "foundation/FlowLayout.h"
@@ -11,7 +12,6 @@
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
 using namespace Tovalin;
@@ -80,9 +80,14 @@ QWidget *createFlowSection(QWidget *page)
         QObject::tr("Entrance"), QObject::tr("Car park north"), QObject::tr("Lobby"),
         QObject::tr("Loading bay 3"), QObject::tr("Server room"), QObject::tr("Roof"),
         QObject::tr("Staircase B"), QObject::tr("Reception desk"), QObject::tr("Garden")};
+    auto addButton = [flow, area](const QString &text) {
+        auto *button = new CPushButton(text, area);
+        button->setObjectName(QStringLiteral("GalleryButton"));
+        flow->addWidget(button);
+    };
     for (const QString &camera : cameras)
-        flow->addWidget(new QPushButton(camera, area));
-    flow->addWidget(new QPushButton(QObject::tr("Clear all"), area));
+        addButton(camera);
+    addButton(QObject::tr("Clear all"));
     return area;
 }
 

@@ -1,13 +1,13 @@
 #include "GalleryPage.h"
 #include "PicturePreview.h"
 
+#include "Button/PushButton.h"
 #include "widgets/CheckMenu.h"
 #include "widgets/Menu.h"
 #include "widgets/MenuBar.h"
 
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
 using namespace Tovalin;
@@ -52,7 +52,8 @@ QWidget *createMenuPage(QWidget *parent)
     bar->addMenu(viewMenu);
     layout->addWidget(bar);
 
-    auto *button = new QPushButton(QObject::tr("Open a menu"), page);
+    auto *button = new CPushButton(QObject::tr("Open a menu"), page);
+    button->setObjectName(QStringLiteral("GalleryButton"));
     auto *popup = new CMenu(button);
     fillMenu(popup);
     QObject::connect(button, &QPushButton::clicked, popup,

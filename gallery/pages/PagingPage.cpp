@@ -12,6 +12,13 @@ QWidget *createPagingPage(QWidget *parent)
 {
     auto *page = new QWidget(parent);
     auto *layout = new QVBoxLayout(page);
+    auto *title = new QLabel(QObject::tr("Paging"), page);
+    title->setObjectName(QStringLiteral("GalleryTitle"));
+    auto *hint = new QLabel(QObject::tr("Two pagers over the same twenty pages: a click in either moves both."), page);
+    hint->setObjectName(QStringLiteral("GalleryText"));
+    hint->setWordWrap(true);
+    layout->addWidget(title);
+    layout->addWidget(hint);
     auto *caption = new QLabel(QObject::tr("Page 1 of 20"), page);
 
     auto *base = new Tovalin::CBasePagingCtrl(page);

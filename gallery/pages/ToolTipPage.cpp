@@ -1,13 +1,13 @@
 #include "GalleryPage.h"
 #include "PicturePreview.h"
 
+#include "Button/PushButton.h"
 #include "widgets/ToolLabel.h"
 #include "widgets/ToolTip.h"
 
 #include <QtGui/QPainter>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
 using namespace Tovalin;
@@ -45,12 +45,14 @@ QWidget *createToolTipPage(QWidget *parent)
     layout->addWidget(hint);
 
     auto *buttons = new QHBoxLayout;
-    auto *classic = new QPushButton(QObject::tr("Classic tip"), page);
+    auto *classic = new CPushButton(QObject::tr("Classic tip"), page);
+    classic->setObjectName(QStringLiteral("GalleryButton"));
     classic->setToolTip(QObject::tr("Shown next to the pointer, as a bubble around the button"));
     QObject::connect(classic, &QPushButton::clicked, classic, [classic] {
         CToolTip::showText(classic->mapToGlobal(classic->rect().center()), classic->toolTip(), classic);
     });
-    auto *timed = new QPushButton(QObject::tr("Timed bubble"), page);
+    auto *timed = new CPushButton(QObject::tr("Timed bubble"), page);
+    timed->setObjectName(QStringLiteral("GalleryButton"));
     QObject::connect(timed, &QPushButton::clicked, timed, [timed] {
         CToolTip::showText(QObject::tr("Stays for three seconds, whatever you click"), timed,
                            CToolTip::RightCenter, 3000);

@@ -1,12 +1,12 @@
 #include "GalleryPage.h"
 
+#include "Button/PushButton.h"
 #include "widgets/ShadowWidget.h"
 #include "widgets/TitleWidget.h"
 #include "widgets/Widget.h"
 
 #include <QtCore/QPointer>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
 using namespace Tovalin;
@@ -21,8 +21,10 @@ CTitleWidget *addTitleBar(QWidget *window, QVBoxLayout *layout)
     title->setTitleAlignment(Qt::AlignCenter);
     title->SetOpenDoubleClickEnable(true);
     title->SetLayoutContentsMargins(8, 0, 4, 0);
-    auto *maximise = new QPushButton(QObject::tr("Maximise"), title);
-    auto *close = new QPushButton(QObject::tr("Close"), title);
+    auto *maximise = new CPushButton(QObject::tr("Maximise"), title);
+    auto *close = new CPushButton(QObject::tr("Close"), title);
+    maximise->setObjectName(QStringLiteral("GalleryButton"));
+    close->setObjectName(QStringLiteral("GalleryButton"));
     title->AddWidget(maximise);
     title->AddWidget(close);
     QObject::connect(maximise, &QPushButton::clicked, title, &CFancyTitle::OnWidgetSizeChange);
@@ -78,7 +80,8 @@ QWidget *createWindowsPage(QWidget *parent)
     addTitleBar(preview, previewLayout)->SetOpenWidgetMoveEnable(false);
     layout->addWidget(preview, 0, Qt::AlignLeft);
 
-    auto *open = new QPushButton(QObject::tr("Open a window"), page);
+    auto *open = new CPushButton(QObject::tr("Open a window"), page);
+    open->setObjectName(QStringLiteral("GalleryButton"));
     QPointer<QWidget> window;
     QObject::connect(open, &QPushButton::clicked, page, [page, window]() mutable {
         if (!window)
