@@ -208,8 +208,13 @@ QWidget *createPushButtonPage(QWidget *parent)
     list->setModel(rows);
     list->setWidthExpand(true, 120, 240);
     listButton->setView(list);
-    page.addRow(QObject::tr("Drop-downs"), menuButton, hoverButton, listButton,
-                make<CDropDownTextButton>(QObject::tr("Text drop-down")));
+    // Without a menu nothing drops and no arrow tells it apart from a label.
+    auto *textButton = make<CDropDownTextButton>(QObject::tr("Text drop-down"));
+    auto *textMenu = new CMenu(textButton);
+    textMenu->addAction(QObject::tr("Main stream"));
+    textMenu->addAction(QObject::tr("Sub stream"));
+    textButton->setMenu(textMenu);
+    page.addRow(QObject::tr("Drop-downs"), menuButton, hoverButton, listButton, textButton);
 
     page.addRow(QObject::tr("Commands"), make<CPrimaryButton>(QObject::tr("Primary")),
                 make<CCommandButton>(QObject::tr("Command")),
