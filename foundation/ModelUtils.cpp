@@ -1,6 +1,7 @@
 #include "foundation/ModelUtils.h"
 
 #include <QtCore/QDebug>
+#include <QtCore/QVector>
 #include <QtGui/QStandardItemModel>
 
 namespace Tovalin {
@@ -12,29 +13,37 @@ QStandardItem *itemOrRoot(QStandardItemModel *model, const QModelIndex &index)
     return index.isValid() ? model->itemFromIndex(index) : model->invisibleRootItem();
 }
 
-// Whether item is ancestor or lies below it (both of one model).
-bool isInside(const QStandardItem *item, const QStandardItem *ancestor)
+// Whether item lies below ancestor, in one of its rows (both of one model).
+bool isBelow(const QStandardItem *item, const QStandardItem *ancestor)
 {
+    if (item == ancestor)
+        return false;
     // Top-level items report no parent, yet lie below the invisible root.
     if (ancestor == ancestor->model()->invisibleRootItem())
         return true;
-    for (; item; item = item->parent()) {
+    for (item = item->parent(); item; item = item->parent()) {
         if (item == ancestor)
             return true;
     }
     return false;
 }
 
-// Works on items rather than indexes: inserting into an ancestor of the source
-// moves the source's rows but not its items.
+// Works on items rather than indexes, and takes the source rows before the
+// first insertion: inserting into an ancestor of the source, or into the
+// source itself, moves the source's rows but not its items.
 void copyRows(QStandardItem *source, QStandardItem *target, unsigned int position)
 {
     const int rows = source->rowCount();
     const int columns = source->columnCount();
+    QVector<QVector<QStandardItem *>> sourceRows(rows);
     for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns; ++c)
+            sourceRows[r].append(source->child(r, c));
+    }
+    for (const QVector<QStandardItem *> &sourceRow : qAsConst(sourceRows)) {
         QList<QStandardItem *> row;
-        for (int c = 0; c < columns; ++c) {
-            if (const QStandardItem *item = source->child(r, c))
+        for (const QStandardItem *item : sourceRow) {
+            if (item)
                 row.append(item->clone());
         }
         int t = target->rowCount();
@@ -44,7 +53,7 @@ void copyRows(QStandardItem *source, QStandardItem *target, unsigned int positio
         }
         target->insertRow(t, row);
 
-        QStandardItem *sourceChild = source->child(r, 0);
+        QStandardItem *sourceChild = sourceRow.value(0);
         QStandardItem *targetChild = target->child(t, 0);
         if (sourceChild && targetChild)
             copyRows(sourceChild, targetChild, CopyAppend);
@@ -78,8 +87,8 @@ void CopyModelData(QStandardItemModel *source, const QModelIndex &sourceParent,
     QStandardItem *targetItem = itemOrRoot(target, targetParent);
     if (!sourceItem || !targetItem)
         return;
-    // Copying a subtree into itself would never end.
-    if (source == target && isInside(targetItem, sourceItem)) {
+    // Copying rows into one of their own subtrees would never end.
+    if (source == target && isBelow(targetItem, sourceItem)) {
         qWarning() << "CopyModelData: target lies inside the copied rows";
         return;
     }

@@ -16,8 +16,8 @@ namespace Tovalin {
 constexpr unsigned int CopyAppend = 0xFFFFFFFF;
 
 // Copies the rows under sourceParent, with all their descendants, under
-// targetParent, from row position on (CopyAppend appends). A target inside the
-// copied subtree is refused.
+// targetParent, from row position on (CopyAppend appends). A target inside one
+// of the copied rows is refused; sourceParent itself may be the target.
 TOVALIN_EXPORT void CopyModelData(QStandardItemModel *source, const QModelIndex &sourceParent,
                                   QStandardItemModel *target, const QModelIndex &targetParent,
                                   unsigned int position = CopyAppend);

@@ -136,6 +136,38 @@ private slots:
                  QStringLiteral("b1,a1,a2[a21],A[b1,a1,a2[a21]],B[b1]"));
     }
 
+    void copyIntoItsOwnParent_data()
+    {
+        QTest::addColumn<bool>("topLevel");
+        QTest::addColumn<uint>("position");
+        QTest::addColumn<QString>("expected");
+
+        QTest::newRow("A's rows appended to A")
+            << false << CopyAppend << "A[a1,a2[a21],a1,a2[a21]],B[b1]";
+        QTest::newRow("A's rows into A from row 1")
+            << false << 1u << "A[a1,a1,a2[a21],a2[a21]],B[b1]";
+        QTest::newRow("top-level rows appended")
+            << true << CopyAppend << "A[a1,a2[a21]],B[b1],A[a1,a2[a21]],B[b1]";
+        QTest::newRow("top-level rows from row 1")
+            << true << 1u << "A[a1,a2[a21]],A[a1,a2[a21]],B[b1],B[b1]";
+    }
+
+    // Each source row is copied once, in order, although the copies move the rows.
+    void copyIntoItsOwnParent()
+    {
+        QFETCH(bool, topLevel);
+        QFETCH(uint, position);
+        QFETCH(QString, expected);
+
+        QStandardItemModel model;
+        fillTree(model);
+        const QModelIndex parent = topLevel ? QModelIndex() : model.index(0, 0);
+        Test::WarningCollector warnings;
+        CopyModelData(&model, parent, &model, parent, position);
+        QCOMPARE(describe(model.invisibleRootItem()), expected);
+        QVERIFY(warnings.messages().isEmpty());
+    }
+
     void copyRefusesBadInput()
     {
         QStandardItemModel model;
@@ -143,7 +175,7 @@ private slots:
         const QString before = describe(model.invisibleRootItem());
         Test::WarningCollector warnings;
         CopyModelData(&model, QModelIndex(), &model, model.index(0, 0));
-        CopyModelData(&model, model.index(0, 0), &model, model.index(0, 0));
+        CopyModelData(&model, QModelIndex(), &model, model.index(0, 0, model.index(0, 0)));
         CopyModelData(nullptr, QModelIndex(), &model, QModelIndex());
         QStandardItemModel other;
         fillTree(other);
