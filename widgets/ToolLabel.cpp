@@ -440,16 +440,13 @@ CShadowWidget *CToolLabel::shadow() const
 bool CToolLabel::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
-    case QEvent::LayoutDirectionChange: {
-        const Qt::Alignment old = m_label->alignment();
-        Qt::Alignment flipped = old & Qt::AlignVCenter;
-        if (old & Qt::AlignRight)
-            flipped |= Qt::AlignLeft;
-        else if (old & Qt::AlignLeft)
-            flipped |= Qt::AlignRight;
-        m_label->setAlignment(flipped);
+    case QEvent::LayoutDirectionChange:
+        // Every widget of the application reports a change of the reading
+        // direction: flipping at each report would leave the text on the
+        // side the widget count happens to give. Follow the tip's own.
+        if (watched == this)
+            m_label->setAlignment(labelAlignment(layoutDirection()));
         break;
-    }
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:

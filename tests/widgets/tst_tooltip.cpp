@@ -14,6 +14,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLayout>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QVBoxLayout>
 
 using namespace Tovalin;
 
@@ -432,7 +433,21 @@ private slots:
         QCOMPARE(label->alignment(), Qt::AlignLeft | Qt::AlignVCenter);
         QWidget other;
         other.setLayoutDirection(Qt::RightToLeft);
-        QCOMPARE(label->alignment(), Qt::AlignRight | Qt::AlignVCenter);
+        QCOMPARE(label->alignment(), Qt::AlignLeft | Qt::AlignVCenter);
+
+        // However many widgets report the application's new direction, the
+        // text ends on the reading side.
+        for (int widgets = 1; widgets <= 4; ++widgets) {
+            QWidget host;
+            auto *box = new QVBoxLayout(&host);
+            for (int i = 0; i < widgets; ++i)
+                box->addWidget(new QLabel(QStringLiteral("x")));
+            host.show();
+            QApplication::setLayoutDirection(Qt::RightToLeft);
+            QCOMPARE(label->alignment(), Qt::AlignRight | Qt::AlignVCenter);
+            QApplication::setLayoutDirection(Qt::LeftToRight);
+            QCOMPARE(label->alignment(), Qt::AlignLeft | Qt::AlignVCenter);
+        }
     }
 
     void shadowFollowsTheBubble()
