@@ -321,9 +321,16 @@ void CBaseDialog::OnUpdateSizeBtnState()
 {
     CPushButton *button = m_ui->m_pDialogSizeBtn;
     const bool normal = !IsFullScreen(this) && !IsMaximized(this);
-    button->setObjectName(normal ? QStringLiteral("m_pFullSizeBtn") : QStringLiteral("m_pNormalSizeBtn"));
     const int tip = normal ? 2 : 3;
     button->setToolTip(m_toolTipStrings.value(tip));
+    // The title reports every resize: only a new name brings new rules, and
+    // a button Qt has not polished yet takes them at its first polish.
+    const QString name = normal ? QStringLiteral("m_pFullSizeBtn") : QStringLiteral("m_pNormalSizeBtn");
+    if (button->objectName() == name)
+        return;
+    button->setObjectName(name);
+    if (!button->testAttribute(Qt::WA_WState_Polished))
+        return;
     style()->unpolish(button);
     style()->polish(button);
     button->update();
