@@ -5,6 +5,7 @@
 #include "BenchSupport.h"
 
 #include "Button/PushButton.h"
+#include "dialogs/BaseDialog.h"
 #include "foundation/Initialization.h"
 #include "foundation/StyleSheetManager.h"
 #include "widgets/LineEdit.h"
@@ -12,6 +13,7 @@
 
 #include <QtCore/QElapsedTimer>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QDialog>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QToolTip>
@@ -26,6 +28,7 @@ namespace {
 const QString kBundle = QStringLiteral(TOVALIN_SAMPLE_BUNDLE);
 constexpr int kWidgets = 1000;
 constexpr int kTips = 1000;
+constexpr int kDialogs = 100;
 constexpr double kWidgetGoal = 1.5;
 
 // Best of `rounds` runs of work, each after an untimed prepare.
@@ -92,13 +95,47 @@ void showMany(const std::function<void(QWidget *, int)> &configure)
     QApplication::processEvents();
 }
 
+// Our widget beside Qt's under the whole theme; then beside Qt's given our
+// type's rules (the theme's type selector renamed to Qt's class), which
+// tells the style-sheet engine's share apart from our own code's.
 template <typename Ours, typename Theirs>
-void benchWidgets(const QString &name, const QString &baseline,
+void benchWidgets(const QString &name, const QString &baseline, const QString &finalSheet,
                   const std::function<void(QWidget *, int)> &configure)
 {
     const double ours = Bench::bestMs([&] { showMany<Ours>(configure); });
     const double theirs = Bench::bestMs([&] { showMany<Theirs>(configure); });
     Bench::report(name, ours, baseline, theirs, kWidgetGoal);
+
+    const QString ourSelector = QStringLiteral("Tovalin--") + QString::fromLatin1(Ours::staticMetaObject.className()).section(QStringLiteral("::"), -1);
+    const QString theirSelector = QString::fromLatin1(Theirs::staticMetaObject.className());
+    qApp->setStyleSheet(QString(finalSheet).replace(ourSelector, theirSelector));
+    const double alike = Bench::bestMs([&] { showMany<Theirs>(configure); });
+    qApp->setStyleSheet(finalSheet);
+    Bench::report(name, ours, baseline + QStringLiteral(" given the same rules"), alike, kWidgetGoal);
+}
+
+// kDialogs dialogs, one after another: shown, its events processed, closed
+// and deleted.
+template <typename Dialog>
+void openAndClose()
+{
+    for (int i = 0; i < kDialogs; ++i) {
+        auto *dialog = new Dialog;
+        dialog->resize(400, 300);
+        dialog->show();
+        QApplication::processEvents();
+        dialog->close();
+        QApplication::processEvents();
+        delete dialog;
+    }
+}
+
+void benchDialogs()
+{
+    const double ours = Bench::bestMs(openAndClose<Tovalin::CBaseDialog>);
+    const double theirs = Bench::bestMs(openAndClose<QDialog>);
+    Bench::report(QStringLiteral("100 CBaseDialog shown and closed"), ours, QStringLiteral("QDialog"), theirs,
+                  kWidgetGoal);
 }
 
 void benchTips()
@@ -158,12 +195,14 @@ int main(int argc, char **argv)
 
     if (wanted("button"))
         benchWidgets<Tovalin::CPushButton, QPushButton>(
-            QStringLiteral("1000 CPushButton created, polished, shown"), QStringLiteral("QPushButton"),
+            QStringLiteral("1000 CPushButton created, polished, shown"), QStringLiteral("QPushButton"), finalSheet,
             [](QWidget *w, int i) { static_cast<QPushButton *>(w)->setText(QStringLiteral("Button %1").arg(i)); });
     if (wanted("lineedit"))
         benchWidgets<Tovalin::CLineEdit, QLineEdit>(
-            QStringLiteral("1000 CLineEdit created, polished, shown"), QStringLiteral("QLineEdit"),
+            QStringLiteral("1000 CLineEdit created, polished, shown"), QStringLiteral("QLineEdit"), finalSheet,
             [](QWidget *w, int i) { static_cast<QLineEdit *>(w)->setText(QStringLiteral("Text %1").arg(i)); });
+    if (wanted("dialog"))
+        benchDialogs();
     if (wanted("tooltip"))
         benchTips();
     return 0;
