@@ -116,7 +116,13 @@ CToolLabel *CToolLabel::instance()
 
 void CToolLabel::reuseTip(const QString &text)
 {
-    m_label->style()->polish(m_label);
+    // The text is measured in the theme's font. A new label takes its first
+    // polish now, which the tip's own polish then skips; a used one is
+    // polished afresh.
+    if (m_label->testAttribute(Qt::WA_WState_Polished))
+        m_label->style()->polish(m_label);
+    else
+        m_label->ensurePolished();
     const int wrapWidth = tipMetrics().maxWidth - 16;
     // Without a usable width from the theme, nothing wraps but explicit breaks.
     const QRect bounds(0, 0, wrapWidth > 0 ? wrapWidth : QWIDGETSIZE_MAX, 1024);
