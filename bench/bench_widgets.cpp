@@ -69,10 +69,12 @@ void benchThemeStartUp(const QString &finalSheet)
 {
     // Each round starts from an application without a style sheet, so Qt's
     // caches of the earlier round are gone.
+    // A round takes about a millisecond: many rounds find an undisturbed one.
     const auto clear = [] { qApp->setStyleSheet(QString()); };
-    const double whole = bestMsAfter(clear, [] { applyAndParse(themeStyleSheet()); });
-    const double engine = bestMsAfter(clear, [] { themeStyleSheet(); });
-    const double parse = bestMsAfter(clear, [&] { applyAndParse(finalSheet); });
+    const int rounds = 50;
+    const double whole = bestMsAfter(clear, [] { applyAndParse(themeStyleSheet()); }, rounds);
+    const double engine = bestMsAfter(clear, [] { themeStyleSheet(); }, rounds);
+    const double parse = bestMsAfter(clear, [&] { applyAndParse(finalSheet); }, rounds);
     Bench::report(QStringLiteral("theme start-up: InitResourceWithMark + TransStyleSheetMark + setStyleSheet"),
                   whole, QStringLiteral("setStyleSheet of the final text"), parse, 1.5);
     Bench::report(QStringLiteral("theme engine: InitResourceWithMark + TransStyleSheetMark"), engine,
