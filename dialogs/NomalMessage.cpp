@@ -258,4 +258,9 @@ void CNomalMessage::hideEvent(QHideEvent *event)
     QFrame::hideEvent(event);
 }
 
+CShadowWidget *CNomalMessage::shadowWidget() const
+{
+    return m_shadow.data();
+}
+
 } // namespace Tovalin

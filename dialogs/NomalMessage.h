@@ -38,7 +38,7 @@ public:
     void setRaiseTimer(int interval, int total);
     void setShadowIsShow(int show);
     bool shadowIsShow() const;
-    CShadowWidget *shadowWidget() const { return m_shadow.data(); }
+    CShadowWidget *shadowWidget() const;
 
 Q_SIGNALS:
     void nomalMessageClose();

@@ -192,4 +192,9 @@ void CNotificationDlg::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
 }
 
+CShadowWidget *CNotificationDlg::shadowWidget() const
+{
+    return m_shadow.data();
+}
+
 } // namespace Tovalin

@@ -38,7 +38,7 @@ public:
     void setShadowIsShow(int show);
     bool shadowIsShow() const;
     void removeShadow();
-    CShadowWidget *shadowWidget() const { return m_shadow.data(); }
+    CShadowWidget *shadowWidget() const;
     CSimplePagingCtrl *pagingCtrl() const { return m_pagingCtrl; }
 
 Q_SIGNALS:

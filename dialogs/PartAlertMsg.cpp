@@ -6,9 +6,11 @@
 #include "foundation/MessageProperty.h"
 
 #include <QtGui/QFontMetrics>
+#include <QtGui/QPainter>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QStyle>
+#include <QtWidgets/QStyleOptionFrame>
 
 namespace Tovalin {
 
@@ -73,17 +75,15 @@ CPartAlertMsg::CPartAlertMsg(QWidget *parent)
     m_layout->addWidget(m_closeBtn, 0, 2);
     applyDirection();
 
+    // The border style paints the panel only: installed as the panel's style
+    // it would reach the children through style-sheet inheritance and frame
+    // every label.
     m_borderStyle = new BorderProxyStyle;
     m_borderStyle->setParent(this);
-    setStyle(m_borderStyle);
     setState(Success);
 }
 
-CPartAlertMsg::~CPartAlertMsg()
-{
-    // The style is our child; detach it before QObject frees it.
-    setStyle(nullptr);
-}
+CPartAlertMsg::~CPartAlertMsg() = default;
 
 void CPartAlertMsg::setState(AlertState state)
 {
@@ -171,7 +171,11 @@ void CPartAlertMsg::paintEvent(QPaintEvent *event)
     // The theme may have refilled the property colours since the last state
     // change; the palette only changes (and repaints) when they differ.
     applyBackground();
-    QFrame::paintEvent(event);
+    Q_UNUSED(event);
+    QPainter painter(this);
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    m_borderStyle->drawControl(QStyle::CE_ShapedFrame, &option, &painter, this);
 }
 
 void CPartAlertMsg::resizeEvent(QResizeEvent *event)

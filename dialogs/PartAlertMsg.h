@@ -51,7 +51,7 @@ private:
     QLabel *m_stateIcon = nullptr;
     QLabel *m_msgText = nullptr;
     QGridLayout *m_layout = nullptr;
-    // One style for the panel's lifetime: every state only rewrites its border.
+    // One border painter for the panel's lifetime: every state only rewrites its border.
     BorderProxyStyle *m_borderStyle = nullptr;
     int m_state = Success;
     bool m_closeEnabled = false;
