@@ -77,9 +77,6 @@ CToolLabel::CToolLabel(const QString &text, QWidget *parent)
     , m_marginRight(8)
     , m_marginBottom(6)
 {
-    delete s_instance;
-    s_instance = this;
-
     setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
     m_label->setAlignment(Qt::AlignLeft);
@@ -112,6 +109,27 @@ CToolLabel::~CToolLabel()
 CToolLabel *CToolLabel::instance()
 {
     return s_instance;
+}
+
+CToolLabel *CToolLabel::create(const QString &text, QWidget *parent)
+{
+    // Retired first: its closing must not reach the new tip's event filter.
+    if (s_instance)
+        s_instance->retire();
+    s_instance = new CToolLabel(text, parent);
+    return s_instance;
+}
+
+void CToolLabel::retire()
+{
+    // Never deleted on the spot: a tip may be raised while Qt walks its
+    // widgets (re-polishing all of them for a new style sheet, sending each
+    // an event), and a widget freed during that walk is used after it died.
+    // Deaf from now on, so the retired tip cannot act for the current one.
+    qApp->removeEventFilter(this);
+    if (s_instance == this)
+        s_instance = nullptr;
+    hideTipImmediately();
 }
 
 void CToolLabel::reuseTip(const QString &text)

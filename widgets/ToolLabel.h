@@ -24,7 +24,8 @@ public:
     CToolLabel(const QString &text, QWidget *parent);
     ~CToolLabel() override;
 
-    // The current tip, or null.
+    // The current tip (the one CToolTip shows), or null. A label built
+    // directly, e.g. to paint a still picture of a bubble, never becomes it.
     static CToolLabel *instance();
 
     void reuseTip(const QString &text);
@@ -71,7 +72,12 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // A new current tip for CToolTip; the one it replaces is retired.
+    static CToolLabel *create(const QString &text, QWidget *parent);
+    // Closes a replaced tip and lets the event loop delete it.
+    void retire();
     void paintBubble(QPainter *painter, int direction) const;
+    friend class CToolTip;
     friend class CToolTipShadowDrawDelegate;
 
     static CToolLabel *s_instance;

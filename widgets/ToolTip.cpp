@@ -36,7 +36,7 @@ void CToolTip::showText(const QPoint &pos, const QString &text, QWidget *w, cons
     }
     if (text.isEmpty())
         return;
-    auto *tip = new CToolLabel(text, w);
+    auto *tip = CToolLabel::create(text, w);
     tip->setTipRect(w, rect);
     tip->placeTip(pos, w);
     tip->show();
@@ -69,7 +69,7 @@ void CToolTip::showText(const QString &text, const QPoint &pos, const QRect &rec
     }
     if (text.isEmpty())
         return;
-    auto *tip = new CToolLabel(text, nullptr);
+    auto *tip = CToolLabel::create(text, nullptr);
     tip->setTipRect(nullptr, rect);
     tip->placeAtPoint(pos);
     tip->show();
@@ -92,7 +92,7 @@ void CToolTip::showText(const QString &text, QWidget *w, Direction d, const QRec
     }
     if (text.isEmpty())
         return;
-    auto *tip = new CToolLabel(text, w);
+    auto *tip = CToolLabel::create(text, w);
     tip->setDirectionText(text, d);
     tip->setTipRect(w, rect);
     tip->setMsecDisplayTime(msec);

@@ -1,0 +1,262 @@
+// Tips and their shadows must survive the application style changing under
+// them: the theme applied again (another brand colour, the other reading
+// direction), Qt's own style swapped, tips raised or pictured while Qt
+// re-polishes every widget, tips whose target is gone.
+#include "common/TestSupport.h"
+#include "foundation/Initialization.h"
+#include "foundation/StyleKind.h"
+#include "foundation/StyleSheetManager.h"
+#include "widgets/ToolLabel.h"
+#include "widgets/ToolTip.h"
+#include "widgets/ValidateLineEdit.h"
+#include "widgets/ValidateTextEdit.h"
+
+#include <QtCore/QPointer>
+#include <QtTest/QtTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QStyleFactory>
+#include <QtWidgets/QVBoxLayout>
+
+using namespace Tovalin;
+
+namespace {
+
+const QColor kBrand(0xe7, 0x25, 0x28);
+const int kRounds = 6;
+
+// What a host does when the brand colour or the reading direction changes.
+bool applySampleTheme(const QColor &brand, bool rightToLeft)
+{
+    QMap<QString, QColor> colors;
+    colors.insert(STYLE_BRAND, brand);
+    QString styleSheet;
+    if (!InitResourceWithMark(Test::sampleBundlePath(), colors, styleSheet, rightToLeft))
+        return false;
+    SetReadDirection(rightToLeft ? ReadRightToLeft : ReadLeftToRight);
+    qApp->setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    qApp->setStyleSheet(TransStyleSheetMark(styleSheet, true));
+    return true;
+}
+
+enum Restyle { ThemeAgain, OtherDirection, QtStyle };
+
+bool restyle(Restyle how, int round)
+{
+    const QColor brand = QColor::fromHsv(round * 50 % 360, 200, 200);
+    switch (how) {
+    case ThemeAgain:
+        return applySampleTheme(brand, false);
+    case OtherDirection:
+        return applySampleTheme(brand, round % 2 == 0);
+    case QtStyle:
+        qApp->setStyle(QStyleFactory::create(round % 2 ? QStringLiteral("Fusion") : QStringLiteral("Windows")));
+        return true;
+    }
+    return false;
+}
+
+void addRestyleRows()
+{
+    QTest::addColumn<int>("how");
+    QTest::newRow("theme again") << int(ThemeAgain);
+    QTest::newRow("other direction") << int(OtherDirection);
+    QTest::newRow("Qt style") << int(QtStyle);
+}
+
+// Draws a still picture of a bubble whenever its style changes, as a
+// preview of the theme does.
+class BubblePicture : public QWidget
+{
+public:
+    using QWidget::QWidget;
+    int drawn = 0;
+
+protected:
+    void changeEvent(QEvent *event) override
+    {
+        if (event->type() == QEvent::StyleChange) {
+            CToolLabel picture(QStringLiteral("Picture"), nullptr);
+            picture.adjustSize();
+            if (!picture.grab().isNull())
+                ++drawn;
+        }
+        QWidget::changeEvent(event);
+    }
+};
+
+// Raises a tip at its widget whenever the widget's style changes, as a field
+// that checks its text again would.
+class TipOnStyleChange : public QWidget
+{
+public:
+    using QWidget::QWidget;
+    int raised = 0;
+
+protected:
+    void changeEvent(QEvent *event) override
+    {
+        if (event->type() == QEvent::StyleChange) {
+            ++raised;
+            CToolTip::showText(QStringLiteral("Restyled"), this, CToolTip::AboveLeft, 0);
+        }
+        QWidget::changeEvent(event);
+    }
+};
+
+} // namespace
+
+class TestRestyle : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(applySampleTheme(kBrand, false));
+    }
+
+    void cleanup()
+    {
+        delete CToolLabel::instance();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(applySampleTheme(kBrand, false));
+    }
+
+    // A bubble pictured during the re-polish leaves the tip on screen alone.
+    void tipSurvivesABubblePictureDuringRestyle_data() { addRestyleRows(); }
+    void tipSurvivesABubblePictureDuringRestyle()
+    {
+        QFETCH(int, how);
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *field = new QWidget(&window);
+        field->setMinimumSize(80, 24);
+        layout->addWidget(field);
+        QVector<BubblePicture *> pictures;
+        for (int i = 0; i < 4; ++i) {
+            pictures << new BubblePicture(&window);
+            layout->addWidget(pictures.last());
+        }
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        for (int round = 0; round < kRounds; ++round) {
+            CToolTip::showText(QStringLiteral("Shown %1").arg(round), field, CToolTip::AboveLeft, 60000);
+            QPointer<CToolLabel> shown = CToolLabel::instance();
+            QVERIFY(shown);
+            const int drawnBefore = pictures.first()->drawn;
+            QVERIFY(restyle(Restyle(how), round));
+            QApplication::processEvents();
+            QVERIFY(pictures.first()->drawn > drawnBefore);
+            QVERIFY(shown);
+            QCOMPARE(CToolLabel::instance(), shown.data());
+            QCOMPARE(CToolTip::text(), QStringLiteral("Shown %1").arg(round));
+        }
+    }
+
+    // A hidden tip replaced by one raised during the re-polish goes later,
+    // never in the middle of Qt's walk over the widgets.
+    void tipRaisedDuringRestyle_data() { addRestyleRows(); }
+    void tipRaisedDuringRestyle()
+    {
+        QFETCH(int, how);
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        QVector<TipOnStyleChange *> targets;
+        for (int i = 0; i < 4; ++i) {
+            targets << new TipOnStyleChange(&window);
+            targets.last()->setMinimumSize(80, 24);
+            layout->addWidget(targets.last());
+        }
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        for (int round = 0; round < kRounds; ++round) {
+            CToolTip::showText(QStringLiteral("Hidden"), QPoint(200, 200));
+            QPointer<CToolLabel> hidden = CToolLabel::instance();
+            CToolTip::hideTipImmediately();
+            QVERIFY(hidden && !CToolTip::isVisible());
+            const int raisedBefore = targets.first()->raised;
+            QVERIFY(restyle(Restyle(how), round));
+            QVERIFY(targets.first()->raised > raisedBefore);
+            QVERIFY(CToolTip::isVisible());
+            QCOMPARE(CToolTip::text(), QStringLiteral("Restyled"));
+            QTRY_VERIFY(!hidden);
+            QVERIFY(CToolTip::isVisible());
+        }
+    }
+
+    // Fields that refuse a character of their initial text, on a page that
+    // is hidden or shown, through every kind of style change.
+    void fieldsWithForbiddenText_data()
+    {
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("hidden page") << false;
+        QTest::newRow("shown page") << true;
+    }
+    void fieldsWithForbiddenText()
+    {
+        QFETCH(bool, shown);
+        QWidget page;
+        auto *layout = new QVBoxLayout(&page);
+        auto *text = new CValidateTextEdit(&page);
+        auto *line = new CValidateLineEdit(&page);
+        layout->addWidget(text);
+        layout->addWidget(line);
+        layout->addWidget(new BubblePicture(&page));
+        if (shown) {
+            page.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&page));
+        }
+        text->setPlainText(QStringLiteral("Notes: a/b"));
+        line->setText(QStringLiteral("c:d"));
+        QCOMPARE(CToolTip::isVisible(), shown);
+        for (int round = 0; round < kRounds; ++round) {
+            QVERIFY(restyle(Restyle(round % 3), round));
+            QApplication::processEvents();
+        }
+        QCOMPARE(text->toPlainText(), QStringLiteral("Notes ab"));
+        QCOMPARE(line->text(), QString());
+    }
+
+    // A tip whose target died takes the next style change in its stride.
+    void tipWhoseTargetDied_data() { addRestyleRows(); }
+    void tipWhoseTargetDied()
+    {
+        QFETCH(int, how);
+        QWidget window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *target = new QWidget(&window);
+        target->setGeometry(10, 10, 80, 24);
+        target->show();
+        CToolTip::showText(QStringLiteral("Orphan"), target, CToolTip::AboveLeft, 60000);
+        QVERIFY(CToolTip::isVisible());
+        delete target;
+        QVERIFY(!CToolLabel::instance());
+        CToolTip::showText(QStringLiteral("Unparented"), QPoint(200, 200));
+        QPointer<CToolLabel> shown = CToolLabel::instance();
+        for (int round = 0; round < 2; ++round) {
+            QVERIFY(restyle(Restyle(how), round));
+            QApplication::processEvents();
+        }
+        QVERIFY(shown && shown->isVisible());
+    }
+
+    // A label built only to be painted is no tip of CToolTip's.
+    void pictureIsNotTheCurrentTip()
+    {
+        QWidget target;
+        target.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&target));
+        CToolTip::showText(QStringLiteral("Current"), &target, CToolTip::BelowLeft, 60000);
+        QPointer<CToolLabel> shown = CToolLabel::instance();
+        {
+            CToolLabel picture(QStringLiteral("Picture"), nullptr);
+            QCOMPARE(CToolLabel::instance(), shown.data());
+        }
+        QApplication::processEvents();
+        QVERIFY(shown && shown->isVisible());
+        QCOMPARE(CToolTip::text(), QStringLiteral("Current"));
+    }
+};
+
+QTEST_MAIN(TestRestyle)
+#include "tst_restyle.moc"
