@@ -161,6 +161,21 @@ void benchTips()
     });
     Bench::report(QStringLiteral("1000 CToolTip::showText + hideTipImmediately"), ours,
                   QStringLiteral("QToolTip::showText + hideText"), theirs, kWidgetGoal);
+
+    // hideText only starts a 300 ms timer, so the next showText re-texts the
+    // tip still on screen. Hiding Qt's label outright makes it build a new
+    // tip for every show, as ours does.
+    const double rebuilt = Bench::bestMs([&] {
+        round([](const QPoint &pos, const QString &text) { QToolTip::showText(pos, text); },
+              [] {
+                  for (QWidget *window : QApplication::topLevelWidgets()) {
+                      if (window->objectName() == QLatin1String("qtooltip_label"))
+                          window->hide();
+                  }
+              });
+    });
+    Bench::report(QStringLiteral("1000 CToolTip::showText + hideTipImmediately"), ours,
+                  QStringLiteral("QToolTip::showText, its label hidden"), rebuilt, kWidgetGoal);
 }
 
 // The offscreen platform warns for every window it cannot raise or size
