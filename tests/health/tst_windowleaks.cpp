@@ -1,8 +1,27 @@
-// Every window and pop-up of the library, created, shown and destroyed a
+// Every window, dialog and pop-up of the library, created, shown and destroyed a
 // hundred times, must leave no top-level window behind (shadow frames
 // included): the count after the hundred rounds equals the count after the
 // first round, which has already created whatever the library keeps for reuse.
 #include "Button/PushButton.h"
+#include "dialogs/BaseDialog.h"
+#include "dialogs/BaseDialogWithBottom.h"
+#include "dialogs/CancelDialog.h"
+#include "dialogs/ChaseDialog.h"
+#include "dialogs/DialogWithBottom.h"
+#include "dialogs/FancyDialog.h"
+#include "dialogs/InfoDlg.h"
+#include "dialogs/ModalTipDialog.h"
+#include "dialogs/NomalMessage.h"
+#include "dialogs/NotificationDlg.h"
+#include "dialogs/OverallAlertMsg.h"
+#include "dialogs/PartAlertMsg.h"
+#include "dialogs/PartModalDialog.h"
+#include "dialogs/PopoverDialog.h"
+#include "dialogs/PrintCaptureDialog.h"
+#include "dialogs/SnapShotDialog.h"
+#include "dialogs/SpecialDialogWithBottom.h"
+#include "dialogs/SplashScreen.h"
+#include "dialogs/WarningDlg.h"
 #include "Button/SwitchControl.h"
 #include "widgets/Dialog.h"
 #include "widgets/FullScreenWidget.h"
@@ -108,6 +127,42 @@ private slots:
         QTest::newRow("CLineEdit") << showChildOf<CLineEdit>();
         QTest::newRow("CTextEdit") << showChildOf<CTextEdit>();
         QTest::newRow("CScrollArea") << showChildOf<CScrollArea>();
+        QTest::newRow("CBaseDialog") << showTopLevel<CBaseDialog>();
+        QTest::newRow("CBaseDialog of a window") << showChildOf<CBaseDialog>();
+        QTest::newRow("CBaseDialogWithBottom") << showTopLevel<CBaseDialogWithBottom>();
+        QTest::newRow("CDialogWithBottom") << showTopLevel<CDialogWithBottom>();
+        QTest::newRow("CSpecialDialogWithBottom") << showTopLevel<CSpecialDialogWithBottom>();
+        QTest::newRow("CCancelDialog") << showTopLevel<CCancelDialog>();
+        QTest::newRow("CChaseDialog") << showTopLevel<CChaseDialog>();
+        QTest::newRow("CWarningDlg") << showTopLevel<CWarningDlg>();
+        QTest::newRow("CModalTipDialog") << showTopLevel<CModalTipDialog>();
+        QTest::newRow("CPopoverDialog") << showChildOf<CPopoverDialog>();
+        QTest::newRow("CSnapShotDialog") << showTopLevel<CSnapShotDialog>();
+        QTest::newRow("CPrintCaptureDialog") << showTopLevel<CPrintCaptureDialog>();
+        QTest::newRow("CNotificationDlg") << showTopLevel<CNotificationDlg>();
+        QTest::newRow("CInfoDlg") << Round([](QWidget *host) {
+            struInfoTipsData tip;
+            tip.strTipsInfo = QStringLiteral("Recording saved");
+            tip.pFollowWidget = host;
+            CInfoDlg::ShowInformationOnce(tip, true);
+            QApplication::processEvents();
+            CInfoDlg::ShowInformationOnce(tip, false);
+        });
+        QTest::newRow("CNomalMessage") << showChildOf<CNomalMessage>();
+        QTest::newRow("COverallAlertMsg") << showChildOf<COverallAlertMsg>();
+        QTest::newRow("CPartAlertMsg") << showChildOf<CPartAlertMsg>();
+        QTest::newRow("CFancyDialog") << showTopLevel<CFancyDialog>();
+        QTest::newRow("CSplashScreen") << showTopLevel<CSplashScreen>();
+        QTest::newRow("CPartModalDialog over a child") << Round([](QWidget *host) {
+            auto *cover = new QWidget(host);
+            cover->setGeometry(10, 10, 200, 100);
+            cover->show();
+            auto *overlay = new CPartModalDialog(cover);
+            overlay->show();
+            QApplication::processEvents();
+            delete overlay;
+            delete cover;
+        });
     }
     void hundredRoundsLeaveNoWindow()
     {
