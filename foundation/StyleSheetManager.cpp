@@ -143,8 +143,11 @@ QByteArray CStyleSheetManager::ReadStyleSheetFolder(const QString &folder)
         QTextCodec::ConverterState state;
         const QString text = utf8->toUnicode(bytes.constData(), bytes.size(), &state);
         // Clean UTF-8 is re-encoded, which drops a byte-order mark; anything
-        // else is kept as it is and decoded leniently at the end.
-        joined += state.invalidChars == 0 ? text.toUtf8() : bytes;
+        // else is kept as it is and decoded leniently at the end. A sequence
+        // cut off at the end of the file is no invalid character to the
+        // decoder, which merely holds it back, so it counts here.
+        const bool clean = state.invalidChars == 0 && state.remainingChars == 0;
+        joined += clean ? text.toUtf8() : bytes;
     }
     for (const QString &name : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, kByName))
         joined += ReadStyleSheetFolder(folder + name + QLatin1Char('/'));

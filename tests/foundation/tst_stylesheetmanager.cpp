@@ -189,11 +189,12 @@ void TestStyleSheetManager::styleSheetsJoinInNameOrder()
     // "atovalin" sorts first but lacks the case-sensitive name; of the two
     // folders that hold it, "beta-Tovalin" sorts before "Tovalin". Files come
     // case-insensitively by name, then the sub-folders; a byte-order mark is
-    // dropped and invalid UTF-8 decodes to a replacement character.
+    // dropped, and invalid UTF-8 (also a sequence cut off at the end of a
+    // file) decodes to replacement characters.
     QCOMPARE(CStyleSheetManager::StyleSheetFolder(), QStringLiteral(":/qss/beta-Tovalin/"));
     QString text = QStringLiteral("untouched");
     QVERIFY(manager().LoadStyleSheetDir(text));
-    QCOMPARE(text, QString::fromUtf8("A{}\nb{}\nd{}\ne\xef\xbf\xbd{}\nc{}\n"));
+    QCOMPARE(text, QString::fromUtf8("A{}\nb{}\nd{}\ne\xef\xbf\xbd{}\nf{}\n\xef\xbf\xbd\xef\xbf\xbd" "c{}\n"));
 }
 
 void TestStyleSheetManager::noStyleSheetRootFails()
