@@ -89,7 +89,10 @@ void CWarningDlg::UpdateSize()
         return;
     const QMargins margins = GetBaseGridLayout()->contentsMargins();
     m_ui->m_pInfoLabel->setWordWrap(false);
-    QGridLayout *grid = m_ui->gridLayout;
+    // The layout the text sits in now: a host may have replaced the form's.
+    QLayout *grid = m_ui->m_pInfoLabel->parentWidget()->layout();
+    if (!grid)
+        return;
     grid->activate();
     const int width = margins.left() + 50 + grid->totalMinimumSize().width() + margins.right();
     int height = margins.top() + margins.bottom()

@@ -228,6 +228,17 @@ private slots:
         QCOMPARE(box.GetCheckBox()->objectName(), QStringLiteral("ptr_check_box_"));
     }
 
+    // A host that replaces the form's content still gets a sized box.
+    void replacedContentStillSizes()
+    {
+        CWarningDlg box;
+        box.SetContentWnd(new QLabel(QStringLiteral("custom")));
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QVERIFY(box.width() >= 350);
+        QVERIFY(box.height() >= 210);
+    }
+
     void withoutBottomHidesTheRow()
     {
         CWarningDlg box(nullptr, false);
