@@ -1,6 +1,7 @@
 #include "GalleryPage.h"
 
 #include "Button/PushButton.h"
+#include "Button/ToolButton.h"
 #include "widgets/ShadowWidget.h"
 #include "widgets/TitleWidget.h"
 #include "widgets/Widget.h"
@@ -13,6 +14,17 @@ using namespace Tovalin;
 
 namespace {
 
+// A title-bar button showing one of the bundle's window pictures.
+CToolButton *titleButton(const char *picture, const QString &tip, QWidget *parent)
+{
+    auto *button = new CToolButton(parent);
+    button->setIcon(QIcon(QStringLiteral(":/GuiPublic/Dialog/%1.svg").arg(QLatin1String(picture))));
+    button->setIconSize(QSize(24, 24));
+    button->setFixedSize(32, 32);
+    button->setToolTip(tip);
+    return button;
+}
+
 // A title bar with maximise and close buttons over a short text.
 CTitleWidget *addTitleBar(QWidget *window, QVBoxLayout *layout)
 {
@@ -21,15 +33,13 @@ CTitleWidget *addTitleBar(QWidget *window, QVBoxLayout *layout)
     title->setTitleAlignment(Qt::AlignCenter);
     title->SetOpenDoubleClickEnable(true);
     title->SetLayoutContentsMargins(8, 0, 4, 0);
-    auto *maximise = new CPushButton(QObject::tr("Maximise"), title);
-    auto *close = new CPushButton(QObject::tr("Close"), title);
-    maximise->setObjectName(QStringLiteral("GalleryButton"));
-    close->setObjectName(QStringLiteral("GalleryButton"));
+    auto *maximise = titleButton("dialog_max", QObject::tr("Maximise"), title);
+    auto *close = titleButton("dialog_close", QObject::tr("Close"), title);
     title->AddWidget(maximise);
     title->AddWidget(close);
-    QObject::connect(maximise, &QPushButton::clicked, title, &CFancyTitle::OnWidgetSizeChange);
+    QObject::connect(maximise, &QToolButton::clicked, title, &CFancyTitle::OnWidgetSizeChange);
     if (window->isWindow())
-        QObject::connect(close, &QPushButton::clicked, window, &QWidget::close);
+        QObject::connect(close, &QToolButton::clicked, window, &QWidget::close);
     layout->addWidget(title);
     return title;
 }
