@@ -15,7 +15,8 @@ class TOVALIN_EXPORT CFancyDialog : public CFancyContainerWidget
 {
     Q_OBJECT
 public:
-    enum DisPlayMode { AppendMode = 0, ReplaceMode = 1 };
+    // Fixed underlying type: any int may be passed; other values keep the text.
+    enum DisPlayMode : int { AppendMode = 0, ReplaceMode = 1 };
     Q_ENUM(DisPlayMode)
 
     explicit CFancyDialog(QWidget *parent = nullptr);

@@ -22,7 +22,8 @@ class TOVALIN_EXPORT CNomalMessage : public QFrame
     Q_OBJECT
     Q_PROPERTY(int m_shadowIsShow READ shadowIsShow WRITE setShadowIsShow)
 public:
-    enum AlertState { Success = 0, Error = 1, Warning = 2, Info = 3 };
+    // Fixed underlying type: any int may be passed, and values past Info are kept.
+    enum AlertState : int { Success = 0, Error = 1, Warning = 2, Info = 3 };
     Q_ENUM(AlertState)
 
     explicit CNomalMessage(QWidget *parent = nullptr);

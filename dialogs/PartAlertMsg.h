@@ -19,7 +19,8 @@ class TOVALIN_EXPORT CPartAlertMsg : public QFrame
 {
     Q_OBJECT
 public:
-    enum AlertState { Success = 0, Error = 1, Warning = 2, Info = 3 };
+    // Fixed underlying type: any int may be passed, and values past Info are kept.
+    enum AlertState : int { Success = 0, Error = 1, Warning = 2, Info = 3 };
     Q_ENUM(AlertState)
 
     explicit CPartAlertMsg(QWidget *parent = nullptr);
