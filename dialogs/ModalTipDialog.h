@@ -20,7 +20,8 @@ class TOVALIN_EXPORT CModalTipDialog : public CBaseDialogWithBottom
     Q_OBJECT
 
 public:
-    enum ModalTipDialogModel { Success = 0, Error = 1, Warning = 2, Tip = 3, Information = 4 };
+    // Fixed underlying type: other numbers are accepted and act as no known model.
+    enum ModalTipDialogModel : int { Success = 0, Error = 1, Warning = 2, Tip = 3, Information = 4 };
     enum ModalTipDialogSize { Small = 0, Medium = 1, Large = 2 };
 
     explicit CModalTipDialog(QWidget *parent = nullptr);

@@ -169,6 +169,7 @@ void CSnapShotDialog::OnSaveAsBtnClicked()
     request.caption = tr("Save as");
     request.directory = QStringLiteral(".");
     request.filter = tr("Image Files") + QStringLiteral(" (*.jpg)");
+    request.confirmOverwrite = false; // confirmOverwrite() below asks
     const QStringList answer = RunFileDialog(request);
     const QString path = answer.value(0);
     if (path.isEmpty())

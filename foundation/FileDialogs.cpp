@@ -17,7 +17,10 @@ QStringList runQtDialog(const FileDialogRequest &request)
     QString single;
     switch (request.kind) {
     case FileDialogRequest::SaveFile:
-        single = QFileDialog::getSaveFileName(request.parent, request.caption, request.directory, request.filter);
+        single = QFileDialog::getSaveFileName(request.parent, request.caption, request.directory, request.filter,
+                                              nullptr,
+                                              request.confirmOverwrite ? QFileDialog::Options()
+                                                                       : QFileDialog::DontConfirmOverwrite);
         break;
     case FileDialogRequest::OpenFile:
         single = QFileDialog::getOpenFileName(request.parent, request.caption, request.directory, request.filter);

@@ -21,6 +21,9 @@ struct FileDialogRequest
     QString caption;
     QString directory;
     QString filter;
+    // SaveFile only: false when the caller asks about an existing file itself,
+    // so the user is never asked twice.
+    bool confirmOverwrite = true;
 };
 
 // An empty list means the dialog was cancelled; single-path kinds give one entry.

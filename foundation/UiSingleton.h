@@ -60,14 +60,12 @@ typename CUiSingleton<T>::Holder &CUiSingleton<T>::holder()
 template <typename T>
 CUiSingleton<T>::Holder::~Holder()
 {
-    T *object = pointer.fetchAndStoreOrdered(nullptr);
-    if (!object)
-        return;
-    // A widget cannot outlive the application object; one still alive here
-    // belongs to an application that was never destroyed, so leave it to the OS.
+    // A QObject singleton still alive here was made without an application
+    // object or outlived it; deleting it now would touch a dead Qt. It stays
+    // reachable through the pointer and goes with the process.
     if (std::is_base_of<QObject, T>::value && !QCoreApplication::instance())
         return;
-    delete object;
+    delete pointer.fetchAndStoreOrdered(nullptr);
 }
 
 template <typename T>
