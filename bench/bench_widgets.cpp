@@ -129,6 +129,7 @@ void openAndClose()
         dialog->close();
         QApplication::processEvents();
         delete dialog;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
 
@@ -149,6 +150,9 @@ void benchTips()
             QApplication::processEvents();
             hide();
             QApplication::processEvents();
+            // processEvents outside a running loop leaves deleteLater() to
+            // the loop; a host's loop would run it here.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
     };
     const double ours = Bench::bestMs([&] {
