@@ -192,24 +192,27 @@ private slots:
             + (vertical ? QSize(h, 0) : QSize(0, h));
         QCOMPARE(t->size(), expected);
 
-        const int W = t->width();
-        const int H = t->height();
-        const int a = kArrowWidth / 2;
-        const int lr = kSidePadding;
-        const int tb = kEndPadding;
+        const qreal W = t->width();
+        const qreal H = t->height();
+        const qreal a = kArrowWidth / 2;
+        const qreal lr = kSidePadding;
+        const qreal tb = kEndPadding;
+        const qreal hf = h;
+        const qreal halfW = t->width() / 2; // the painter's centre is in whole pixels
+        const qreal halfH = t->height() / 2;
         const QVector<QVector<QPointF>> table = {
-            {{lr + a, 0}, {lr, h}, {lr + 2 * a, h}},
-            {{W / 2, 0}, {W / 2 - a, h}, {W / 2 + a, h}},
-            {{W - a - lr, 0}, {W - 2 * a - lr, h}, {W - lr, h}},
-            {{0, H - a - tb}, {h, H - 2 * a - tb}, {h, H - tb}},
-            {{0, H / 2}, {h, H / 2 - a}, {h, H / 2 + a}},
-            {{0, a + tb}, {h, tb}, {h, tb + 2 * a}},
-            {{W - a - lr, H}, {W - 2 * a - lr, H - h}, {W - lr, H - h}},
-            {{W / 2, H}, {W / 2 - a, H - h}, {W / 2 + a, H - h}},
-            {{lr + a, H}, {lr, H - h}, {lr + 2 * a, H - h}},
-            {{W, a + tb}, {W - h, tb}, {W - h, tb + 2 * a}},
-            {{W, H / 2}, {W - h, H / 2 - a}, {W - h, H / 2 + a}},
-            {{W, H - a - tb}, {W - h, H - 2 * a - tb}, {W - h, H - tb}},
+            {{lr + a, 0}, {lr, hf}, {lr + 2 * a, hf}},
+            {{halfW, 0}, {halfW - a, hf}, {halfW + a, hf}},
+            {{W - a - lr, 0}, {W - 2 * a - lr, hf}, {W - lr, hf}},
+            {{0, H - a - tb}, {hf, H - 2 * a - tb}, {hf, H - tb}},
+            {{0, halfH}, {hf, halfH - a}, {hf, halfH + a}},
+            {{0, a + tb}, {hf, tb}, {hf, tb + 2 * a}},
+            {{W - a - lr, H}, {W - 2 * a - lr, H - hf}, {W - lr, H - hf}},
+            {{halfW, H}, {halfW - a, H - hf}, {halfW + a, H - hf}},
+            {{lr + a, H}, {lr, H - hf}, {lr + 2 * a, H - hf}},
+            {{W, a + tb}, {W - hf, tb}, {W - hf, tb + 2 * a}},
+            {{W, halfH}, {W - hf, halfH - a}, {W - hf, halfH + a}},
+            {{W, H - a - tb}, {W - hf, H - 2 * a - tb}, {W - hf, H - tb}},
         };
         QVector<QPointF> traced = table.at(drawnAs);
         traced.append(traced.first());
