@@ -5,9 +5,9 @@
 #include <QtCore/QObject>
 #include <QtCore/QPoint>
 #include <QtCore/QPointer>
+#include <QtWidgets/QWidget>
 
 class QTimeLine;
-class QWidget;
 
 namespace Tovalin {
 
