@@ -5,6 +5,8 @@
 
 #include <functional>
 
+class QLabel;
+class QLayout;
 class QWidget;
 
 namespace Gallery {
@@ -19,6 +21,10 @@ struct PageEntry
 };
 
 QVector<PageEntry> &pageRegistry();
+
+// A word-wrapped label with a style-sheet hook ("GalleryTitle", "GalleryText"),
+// added to the page's layout.
+QLabel *addText(const QString &text, const char *name, QWidget *page, QLayout *layout);
 
 struct PageRegistrar
 {

@@ -19,14 +19,7 @@ using namespace Tovalin;
 
 namespace {
 
-QLabel *addText(const QString &text, const char *name, QWidget *page, QLayout *layout)
-{
-    auto *label = new QLabel(text, page);
-    label->setObjectName(QLatin1String(name));
-    label->setWordWrap(true);
-    layout->addWidget(label);
-    return label;
-}
+using Gallery::addText;
 
 // A capture the dialogs can show, written once into the temporary folder.
 QString sampleCapture()

@@ -21,16 +21,9 @@ using namespace Tovalin;
 
 namespace {
 
-const QString kWaitingGif = QStringLiteral(":/GuiPublic/Gif/Waiting.gif");
+using Gallery::addText;
 
-QLabel *addText(const QString &text, const char *name, QWidget *page, QLayout *layout)
-{
-    auto *label = new QLabel(text, page);
-    label->setObjectName(QLatin1String(name));
-    label->setWordWrap(true);
-    layout->addWidget(label);
-    return label;
-}
+const QString kWaitingGif = QStringLiteral(":/GuiPublic/Gif/Waiting.gif");
 
 QPushButton *addButton(const QString &text, QWidget *page, QGridLayout *grid, int row, int column,
                        const std::function<void()> &action)
