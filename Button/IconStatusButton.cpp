@@ -1,5 +1,7 @@
 #include "Button/IconStatusButton.h"
 
+#include "widgets/ForbiddenCursorGuard.h"
+
 #include <QtCore/QEvent>
 
 namespace Tovalin {
@@ -7,6 +9,9 @@ namespace Tovalin {
 CIconStatusButton::CIconStatusButton(QWidget *parent)
     : CToolButton(parent)
 {
+    // This kind handles its own events in place of the tool button's: no
+    // forbidden pointer while disabled, as there is no library tooltip.
+    delete findChild<CForbiddenCursorGuard *>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 #define TOVALIN_STATUS_ICON(Name, member) \

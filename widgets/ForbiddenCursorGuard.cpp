@@ -42,11 +42,15 @@ bool CForbiddenCursorGuard::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_control) {
         switch (event->type()) {
+        // Hover events are the pointer's own report too: a control under an
+        // open pop-up, say, gets them without a plain Enter or Leave.
         case QEvent::Enter:
+        case QEvent::HoverEnter:
             m_hovered = true;
             update();
             break;
         case QEvent::Leave:
+        case QEvent::HoverLeave:
         case QEvent::Hide:
             m_hovered = false;
             update();

@@ -103,6 +103,8 @@ private slots:
     void menuActionMayDeleteButton();
     void tooltipEventIsHandled();
     void disabledButtonShowsForbiddenPointer();
+    void forbiddenPointerFollowsHoverEvents();
+    void forbiddenPointerFollowsTheRealPointer();
     void enterAndLeaveSignals();
 };
 
@@ -578,6 +580,44 @@ void TestPushButton::disabledButtonShowsForbiddenPointer()
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(&button, &leave);
     QVERIFY(!QGuiApplication::overrideCursor());
+}
+
+void TestPushButton::forbiddenPointerFollowsHoverEvents()
+{
+    // A widget under an open pop-up gets hover events without Enter/Leave.
+    CPushButton button(QStringLiteral("Off"), nullptr);
+    button.setEnabled(false);
+    button.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&button));
+    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    QHoverEvent enter(QEvent::HoverEnter, QPointF(5, 5), QPointF(-1, -1));
+    QCoreApplication::sendEvent(&button, &enter);
+    QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::ForbiddenCursor);
+    QHoverEvent leave(QEvent::HoverLeave, QPointF(-1, -1), QPointF(5, 5));
+    QCoreApplication::sendEvent(&button, &leave);
+    // Only the pushed cursor goes: the host's wait cursor stays.
+    QVERIFY(QGuiApplication::overrideCursor());
+    QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    QGuiApplication::restoreOverrideCursor();
+    QVERIFY(!QGuiApplication::overrideCursor());
+}
+
+void TestPushButton::forbiddenPointerFollowsTheRealPointer()
+{
+    QWidget window;
+    window.resize(300, 120);
+    auto *button = new CPushButton(QStringLiteral("Off"), &window);
+    button->setGeometry(150, 40, 100, 30);
+    button->setEnabled(false);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::mouseMove(&window, QPoint(20, 20));
+    QTRY_VERIFY(!QGuiApplication::overrideCursor());
+    QTest::mouseMove(&window, QPoint(200, 55));
+    QTRY_VERIFY(QGuiApplication::overrideCursor());
+    QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::ForbiddenCursor);
+    QTest::mouseMove(&window, QPoint(20, 20));
+    QTRY_VERIFY(!QGuiApplication::overrideCursor());
 }
 
 void TestPushButton::enterAndLeaveSignals()

@@ -55,6 +55,7 @@ private slots:
     void disabledShowsForbiddenPointer();
     void extraWidgetAndVisibleProperty();
     void statusIcons();
+    void statusButtonKeepsPlainPointerAndTip();
     void updateButtonIconByState();
     void delayedEnter();
     void plainTypes();
@@ -169,6 +170,29 @@ void TestToolButton::statusIcons()
     QHoverEvent leave(QEvent::HoverLeave, QPointF(-1, -1), QPointF(2, 2));
     QCoreApplication::sendEvent(&button, &leave);
     QCOMPARE(button.icon().cacheKey(), normal.cacheKey());
+}
+
+void TestToolButton::statusButtonKeepsPlainPointerAndTip()
+{
+    QWidget window;
+    window.resize(200, 100);
+    auto *button = new CIconStatusButton(&window);
+    button->setGeometry(100, 30, 40, 40);
+    button->setToolTip(QStringLiteral("Status"));
+    button->setEnabled(false);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::mouseMove(&window, QPoint(10, 10));
+    QTest::mouseMove(&window, QPoint(120, 50));
+    QTRY_VERIFY(button->underMouse());
+    QVERIFY(!QGuiApplication::overrideCursor());
+    button->setEnabled(true);
+    QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), button->mapToGlobal(QPoint(5, 5)));
+    QCoreApplication::sendEvent(button, &help);
+    QCoreApplication::processEvents();
+    QVERIFY(!CToolTip::isVisible());
+    QTest::mouseMove(&window, QPoint(10, 10));
+    QVERIFY(!QGuiApplication::overrideCursor());
 }
 
 namespace {
