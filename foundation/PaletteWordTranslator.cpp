@@ -5,7 +5,10 @@
 #include <QtCore/QHash>
 #include <QtCore/QStringRef>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <initializer_list>
 #include <vector>
 
 namespace Tovalin {
@@ -19,34 +22,153 @@ QColor colorOf(const QString &text)
     return color;
 }
 
-// The value is computed only when the word occurs.
-template <typename Value>
-void replaceIfPresent(QString &text, const QString &word, bool wholeWord, Value value)
-{
-    if (!word.isEmpty() && text.contains(word))
-        CPaletteWordTranslator::ReplaceAll(text, word, value(), wholeWord);
-}
-
 // Per character: whether it may stand in a palette word or in a value
 // written for one (or is blank, which the whole-word test looks across), and
 // whether a mark name starts with it.
 class Vocabulary
 {
 public:
-    Vocabulary() : m_flags(0x10000, 0) {}
     void add(const QString &text)
     {
         for (const QChar c : text)
-            m_flags[c.unicode()] |= kJoins;
+            set(c.unicode(), kJoins);
     }
-    void addFirst(const QChar c) { m_flags[c.unicode()] |= kStarts; }
-    bool joins(ushort c) const { return (m_flags[c] & kJoins) || QChar::isSpace(c); }
-    bool starts(ushort c) const { return m_flags[c] & kStarts; }
+    void addFirst(const QChar c) { set(c.unicode(), kStarts); }
+    bool joins(ushort c) const { return (flags(c) & kJoins) || QChar::isSpace(c); }
+    bool starts(ushort c) const { return flags(c) & kStarts; }
 
 private:
     static constexpr quint8 kJoins = 1;
     static constexpr quint8 kStarts = 2;
-    std::vector<quint8> m_flags;
+
+    // Latin-1 directly; the few other characters names hold in a short list.
+    void set(ushort c, quint8 flag)
+    {
+        if (c < m_latin.size()) {
+            m_latin[c] |= flag;
+            return;
+        }
+        for (auto &entry : m_others) {
+            if (entry.first == c) {
+                entry.second |= flag;
+                return;
+            }
+        }
+        m_others.emplace_back(c, flag);
+    }
+    quint8 flags(ushort c) const
+    {
+        if (c < m_latin.size())
+            return m_latin[c];
+        for (const auto &entry : m_others) {
+            if (entry.first == c)
+                return entry.second;
+        }
+        return 0;
+    }
+
+    std::array<quint8, 256> m_latin{};
+    std::vector<std::pair<ushort, quint8>> m_others;
+};
+
+// Whether anything was replaced.
+bool replaceAll(QString &text, const QString &word, const QString &value, bool wholeWord)
+{
+    // An empty word would match everywhere; words are built from table keys.
+    if (text.isEmpty() || word.isEmpty())
+        return false;
+    QString result;
+    int copied = 0;
+    int from = 0;
+    int found;
+    while ((found = text.indexOf(word, from)) >= 0) {
+        from = found + word.size();
+        if (wholeWord && !CPaletteWordTranslator::IsWholeWord(text, found, word.size()))
+            continue;
+        if (result.isNull())
+            result.reserve(text.size() + 16);
+        result.append(text.midRef(copied, found - copied));
+        result.append(value);
+        copied = from;
+    }
+    if (copied == 0)
+        return false;
+    result.append(text.midRef(copied));
+    text = result;
+    return true;
+}
+
+// Where one mark name occurs in a text (overlapping occurrences too), kept
+// current while words that start with it are replaced.
+class MarkOccurrences
+{
+public:
+    using Tails = std::initializer_list<const QString *>;
+
+    MarkOccurrences(QString &text, const QString &mark, int &changes)
+        : m_text(text), m_mark(mark), m_changes(changes)
+    {
+        find();
+    }
+
+    // Whether the mark occurs followed by the tails, in order.
+    bool followedBy(Tails tails) const
+    {
+        for (const int position : m_positions) {
+            if (matchesAt(position, tails))
+                return true;
+        }
+        return false;
+    }
+
+    // Replaces every occurrence of the word made of the mark and the tails;
+    // the value is computed only when the word occurs.
+    template <typename Value>
+    void replace(Tails tails, bool wholeWord, Value value)
+    {
+        if (!followedBy(tails))
+            return;
+        QString word = m_mark;
+        for (const QString *tail : tails)
+            word += *tail;
+        if (word.isEmpty())
+            return;
+        if (replaceAll(m_text, word, value(), wholeWord)) {
+            ++m_changes;
+            find();
+        }
+    }
+
+private:
+    void find()
+    {
+        m_positions.clear();
+        // An empty name occurs everywhere, as QString::contains has it.
+        if (m_mark.isEmpty()) {
+            for (int at = 0; at <= m_text.size(); ++at)
+                m_positions.push_back(at);
+            return;
+        }
+        for (int at = m_text.indexOf(m_mark); at >= 0; at = m_text.indexOf(m_mark, at + 1))
+            m_positions.push_back(at);
+    }
+
+    bool matchesAt(int position, Tails tails) const
+    {
+        int at = position + m_mark.size();
+        for (const QString *tail : tails) {
+            if (at + tail->size() > m_text.size()
+                || !std::equal(tail->constData(), tail->constData() + tail->size(), m_text.constData() + at))
+                return false;
+            at += tail->size();
+        }
+        return true;
+    }
+
+    QString &m_text;
+    const QString &m_mark;
+    int &m_changes;
+    std::vector<int> m_positions;
 };
 
 } // namespace
@@ -87,12 +209,14 @@ QString CPaletteWordTranslator::TranslatePiecewise(const QString &text, bool who
     // non-blank character after the word). So the pieces that end at a
     // separator are substituted independently, and equal pieces alike.
     Vocabulary vocabulary;
+    std::vector<const QString *> marks;
     for (const auto &mark : m_markColors) {
         if (mark.first.isEmpty())
             return Substitute(text, wholeWord);
         vocabulary.add(mark.first);
         vocabulary.add(mark.second);
         vocabulary.addFirst(mark.first.at(0));
+        marks.push_back(&mark.first);
     }
     for (const auto &suffix : m_suffixColors)
         vocabulary.add(suffix.first);
@@ -109,10 +233,39 @@ QString CPaletteWordTranslator::TranslatePiecewise(const QString &text, bool who
     int copied = 0;
     int pieceStart = 0;
     bool mayHoldWord = false;
+    // Every word starts with a mark name, so a piece in which no mark name
+    // occurs stays as it is. Names never span a separator: a name found here
+    // lies inside the current piece.
+    // Marks by their first character, Latin-1 ones indexed directly.
+    std::sort(marks.begin(), marks.end(), [](const QString *a, const QString *b) { return a->at(0) < b->at(0); });
+    std::array<std::pair<quint16, quint16>, 256> latinRange{};
+    for (size_t i = marks.size(); i-- > 0;) {
+        const ushort first = marks[i]->at(0).unicode();
+        if (first < latinRange.size())
+            latinRange[first] = {quint16(i), quint16(latinRange[first].second + 1)};
+    }
+    const auto markAt = [&](int at) {
+        const int left = size - at;
+        const ushort c = chars[at].unicode();
+        size_t from = 0, to = marks.size();
+        if (c < latinRange.size() && marks.size() <= 0xffff) {
+            from = latinRange[c].first;
+            to = from + latinRange[c].second;
+        }
+        for (size_t i = from; i < to; ++i) {
+            const QString *mark = marks[i];
+            const int length = mark->size();
+            if (length <= left && mark->at(0) == chars[at]
+                && std::equal(mark->constData() + 1, mark->constData() + length, chars + at + 1))
+                return true;
+        }
+        return false;
+    };
     for (int i = 0; i <= size; ++i) {
         if (i < size) {
             const ushort c = chars[i].unicode();
-            mayHoldWord = mayHoldWord || vocabulary.starts(c);
+            if (!mayHoldWord && vocabulary.starts(c))
+                mayHoldWord = markAt(i);
             if (vocabulary.joins(c))
                 continue;
         }
@@ -137,51 +290,82 @@ QString CPaletteWordTranslator::TranslatePiecewise(const QString &text, bool who
 
 void CPaletteWordTranslator::ApplySteps(QString &text, bool wholeWord) const
 {
-    // Every word of a group starts with the group's prefix: when the prefix is
-    // absent no word of the group is, and the text stays as it is, so the
-    // group is skipped without changing the outcome.
+    // Every word starts with a mark name. Each step group is searched from
+    // where its mark occurs: a word "mark" + tails occurs exactly where the
+    // mark occurs followed by those tails, so the words are built only when
+    // present and the text is scanned once per mark and change, not once per
+    // word. A replacement may change any position: the mark is looked up anew.
     const QString &reverse = m_suffixReverse;
     const QString plus = QStringLiteral("+");
 
+    // Which marks occur, looked up once and again only after a replacement.
+    int changes = 0;
+    int presentAt = -1;
+    std::vector<char> present(m_markColors.size());
+    const auto occurs = [&](size_t index) {
+        if (presentAt != changes) {
+            // One walk over the (short) text in place of a search per mark.
+            std::fill(present.begin(), present.end(), 0);
+            const QChar *chars = text.constData();
+            const int size = text.size();
+            size_t i = 0;
+            for (const auto &mark : m_markColors) {
+                const QString &name = mark.first;
+                const int length = name.size();
+                if (length == 0) {
+                    present[i++] = 1;
+                    continue;
+                }
+                const QChar first = name.at(0);
+                for (int at = 0; at + length <= size; ++at) {
+                    if (chars[at] == first && std::equal(name.constData() + 1, name.constData() + length, chars + at + 1)) {
+                        present[i] = 1;
+                        break;
+                    }
+                }
+                ++i;
+            }
+            presentAt = changes;
+        }
+        return present[index] != 0;
+    };
+
+    size_t index = 0;
     for (const auto &a : m_markColors) {
-        if (!text.contains(a.first))
+        if (!occurs(index++))
             continue;
+        MarkOccurrences occurrences(text, a.first, changes);
         const QColor baseColor = colorOf(a.second);
 
         // 1: A+Bc, B at opacity c over A.
-        const QString overA = a.first + plus;
-        if (text.contains(overA)) {
+        if (occurrences.followedBy({&plus})) {
             for (const auto &b : m_markColors) {
-                const QString stem = overA + b.first;
-                if (!text.contains(stem))
+                if (!occurrences.followedBy({&plus, &b.first}))
                     continue;
                 for (const auto &c : m_suffixOpacities) {
-                    replaceIfPresent(text, stem + c.first, wholeWord, [&] {
+                    occurrences.replace({&plus, &b.first, &c.first}, wholeWord, [&] {
                         return OverlapColorName(baseColor, colorOf(AlphaColorName(colorOf(b.second), c.second)));
                     });
                 }
             }
         }
         // 2 and 3: over the reversed A.
-        const QString overReversedA = a.first + reverse + plus;
-        if (text.contains(overReversedA)) {
+        if (occurrences.followedBy({&reverse, &plus})) {
             const QColor reversed = colorOf(InvertColorName(baseColor));
             for (const auto &b : m_markColors) {
-                const QString stem = overReversedA + b.first;
-                if (!text.contains(stem))
+                if (!occurrences.followedBy({&reverse, &plus, &b.first}))
                     continue;
                 for (const auto &c : m_suffixOpacities) {
-                    replaceIfPresent(text, stem + c.first, wholeWord, [&] {
+                    occurrences.replace({&reverse, &plus, &b.first, &c.first}, wholeWord, [&] {
                         return OverlapColorName(reversed, colorOf(AlphaColorName(colorOf(b.second), c.second)));
                     });
                 }
             }
             for (const auto &b : m_markColors) {
-                const QString stem = overReversedA + b.first;
-                if (!text.contains(stem))
+                if (!occurrences.followedBy({&reverse, &plus, &b.first}))
                     continue;
                 for (const auto &s : m_suffixColors) {
-                    replaceIfPresent(text, stem + s.first, wholeWord, [&] {
+                    occurrences.replace({&reverse, &plus, &b.first, &s.first}, wholeWord, [&] {
                         return OverlapColorName(reversed, colorOf(OverlapColorName(colorOf(b.second), colorOf(s.second))));
                     });
                 }
@@ -190,15 +374,16 @@ void CPaletteWordTranslator::ApplySteps(QString &text, bool wholeWord) const
     }
 
     // 4: Bcs, colour suffix s over B at opacity c.
+    index = 0;
     for (const auto &b : m_markColors) {
-        if (!text.contains(b.first))
+        if (!occurs(index++))
             continue;
+        MarkOccurrences occurrences(text, b.first, changes);
         for (const auto &c : m_suffixOpacities) {
-            const QString stem = b.first + c.first;
-            if (!text.contains(stem))
+            if (!occurrences.followedBy({&c.first}))
                 continue;
             for (const auto &s : m_suffixColors) {
-                replaceIfPresent(text, stem + s.first, wholeWord, [&] {
+                occurrences.replace({&c.first, &s.first}, wholeWord, [&] {
                     return OverlapColorName(colorOf(AlphaColorName(colorOf(b.second), c.second)), colorOf(s.second));
                 });
             }
@@ -206,42 +391,24 @@ void CPaletteWordTranslator::ApplySteps(QString &text, bool wholeWord) const
     }
 
     // 5 to 8: one suffix, the reversed mark, the bare mark.
+    index = 0;
     for (const auto &a : m_markColors) {
-        if (!text.contains(a.first))
+        if (!occurs(index++))
             continue;
+        MarkOccurrences occurrences(text, a.first, changes);
         const QColor color = colorOf(a.second);
         for (const auto &s : m_suffixColors)
-            replaceIfPresent(text, a.first + s.first, wholeWord, [&] { return OverlapColorName(color, colorOf(s.second)); });
+            occurrences.replace({&s.first}, wholeWord, [&] { return OverlapColorName(color, colorOf(s.second)); });
         for (const auto &c : m_suffixOpacities)
-            replaceIfPresent(text, a.first + c.first, wholeWord, [&] { return AlphaColorName(color, c.second); });
-        replaceIfPresent(text, a.first + reverse, wholeWord, [&] { return InvertColorName(color); });
-        replaceIfPresent(text, a.first, wholeWord, [&] { return a.second; });
+            occurrences.replace({&c.first}, wholeWord, [&] { return AlphaColorName(color, c.second); });
+        occurrences.replace({&reverse}, wholeWord, [&] { return InvertColorName(color); });
+        occurrences.replace({}, wholeWord, [&] { return a.second; });
     }
 }
 
 void CPaletteWordTranslator::ReplaceAll(QString &text, const QString &word, const QString &value, bool wholeWord)
 {
-    // An empty word would match everywhere; words are built from table keys.
-    if (text.isEmpty() || word.isEmpty())
-        return;
-    QString result;
-    int copied = 0;
-    int from = 0;
-    int found;
-    while ((found = text.indexOf(word, from)) >= 0) {
-        from = found + word.size();
-        if (wholeWord && !IsWholeWord(text, found, word.size()))
-            continue;
-        if (result.isNull())
-            result.reserve(text.size() + 16);
-        result.append(text.midRef(copied, found - copied));
-        result.append(value);
-        copied = from;
-    }
-    if (copied == 0)
-        return;
-    result.append(text.midRef(copied));
-    text = result;
+    replaceAll(text, word, value, wholeWord);
 }
 
 bool CPaletteWordTranslator::IsWholeWord(const QString &text, int position, int length)

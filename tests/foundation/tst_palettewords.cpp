@@ -7,6 +7,8 @@
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QtTest>
 
+#include <functional>
+
 using namespace Tovalin;
 
 namespace {
@@ -32,6 +34,56 @@ Tables sampleTables()
     return t;
 }
 
+// The substitution steps written out plainly, word by word over the whole
+// text: what the translator's searches must give.
+QString referenceSubstitute(const Tables &t, QString text, bool wholeWord)
+{
+    const auto color = [](const QString &name) { return QColor(name); };
+    const auto put = [&](const QString &word, const std::function<QString()> &value) {
+        if (!word.isEmpty() && text.contains(word))
+            CPaletteWordTranslator::ReplaceAll(text, word, value(), wholeWord);
+    };
+    for (const auto &a : t.marks) {
+        const QColor base = color(a.second);
+        const QColor reversed = color(CPaletteWordTranslator::InvertColorName(base));
+        for (const auto &b : t.marks)
+            for (const auto &c : t.opacities)
+                put(a.first + "+" + b.first + c.first, [&] {
+                    return CPaletteWordTranslator::OverlapColorName(
+                        base, color(CPaletteWordTranslator::AlphaColorName(color(b.second), c.second)));
+                });
+        for (const auto &b : t.marks)
+            for (const auto &c : t.opacities)
+                put(a.first + t.reverse + "+" + b.first + c.first, [&] {
+                    return CPaletteWordTranslator::OverlapColorName(
+                        reversed, color(CPaletteWordTranslator::AlphaColorName(color(b.second), c.second)));
+                });
+        for (const auto &b : t.marks)
+            for (const auto &s : t.suffixColors)
+                put(a.first + t.reverse + "+" + b.first + s.first, [&] {
+                    return CPaletteWordTranslator::OverlapColorName(
+                        reversed, color(CPaletteWordTranslator::OverlapColorName(color(b.second), color(s.second))));
+                });
+    }
+    for (const auto &b : t.marks)
+        for (const auto &c : t.opacities)
+            for (const auto &s : t.suffixColors)
+                put(b.first + c.first + s.first, [&] {
+                    return CPaletteWordTranslator::OverlapColorName(
+                        color(CPaletteWordTranslator::AlphaColorName(color(b.second), c.second)), color(s.second));
+                });
+    for (const auto &a : t.marks) {
+        const QColor base = color(a.second);
+        for (const auto &s : t.suffixColors)
+            put(a.first + s.first, [&] { return CPaletteWordTranslator::OverlapColorName(base, color(s.second)); });
+        for (const auto &c : t.opacities)
+            put(a.first + c.first, [&] { return CPaletteWordTranslator::AlphaColorName(base, c.second); });
+        put(a.first + t.reverse, [&] { return CPaletteWordTranslator::InvertColorName(base); });
+        put(a.first, [&] { return a.second; });
+    }
+    return text;
+}
+
 } // namespace
 
 class TestPaletteWords : public QObject
@@ -46,6 +98,8 @@ private slots:
     void emptyTablesLeaveTheText();
     void piecewiseMatchesPlain_data();
     void piecewiseMatchesPlain();
+    void stepsMatchTheWordByWordReference_data();
+    void stepsMatchTheWordByWordReference();
     void wholeWordTest_data();
     void wholeWordTest();
     void replaceAll_data();
@@ -172,6 +226,47 @@ void TestPaletteWords::piecewiseMatchesPlain()
             if (plain != piecewise)
                 QFAIL(qPrintable(QStringLiteral("'%1' (whole %2): '%3' against '%4'")
                                      .arg(text).arg(wholeWord).arg(piecewise, plain)));
+        }
+    }
+}
+
+void TestPaletteWords::stepsMatchTheWordByWordReference_data()
+{
+    QTest::addColumn<int>("tableKind");
+    QTest::newRow("sample marks") << 0;
+    QTest::newRow("overlapping names, values holding names") << 1;
+    QTest::newRow("an empty mark name") << 2;
+}
+
+void TestPaletteWords::stepsMatchTheWordByWordReference()
+{
+    QFETCH(int, tableKind);
+    Tables tables = sampleTables();
+    tables.opacities.erase(QStringLiteral("150"));
+    if (tableKind == 1) {
+        // "ab" is made of hex digits, so colour values can hold it; "bad"
+        // holds "ab"; a value writes another mark's name.
+        tables.marks[QStringLiteral("ab")] = QStringLiteral("#abab00");
+        tables.marks[QStringLiteral("b")] = QStringLiteral("brand");
+        tables.suffixColors[QStringLiteral("ab")] = QStringLiteral("#10abab40");
+    } else if (tableKind == 2) {
+        tables.marks[QString()] = QStringLiteral("#123456");
+    }
+    const QStringList tokens{"brand", "neutral", "neutral1", "neutral2", "bad", "ab", "b", "+", "-f", "-l",
+                             "10", "50", "1", "5", ";", ",", " ", "x", "#", "e7", "a"};
+    QRandomGenerator random(20261229 + tableKind);
+    const CPaletteWordTranslator translator = tables.translator();
+    for (int round = 0; round < 2000; ++round) {
+        QString text;
+        const int count = random.bounded(1, 24);
+        for (int i = 0; i < count; ++i)
+            text += tokens.at(random.bounded(tokens.size()));
+        for (const bool wholeWord : {false, true}) {
+            const QString expected = referenceSubstitute(tables, text, wholeWord);
+            const QString actual = translator.Substitute(text, wholeWord);
+            if (actual != expected)
+                QFAIL(qPrintable(QStringLiteral("'%1' (whole %2): '%3' against '%4'")
+                                     .arg(text).arg(wholeWord).arg(actual, expected)));
         }
     }
 }
