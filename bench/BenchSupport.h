@@ -33,4 +33,14 @@ inline void report(const QString &name, double ours, const QString &baseline, do
     std::fflush(stdout);
 }
 
+// A row that only informs: its baseline does less work than ours, so the
+// ratio is no goal.
+inline void inform(const QString &name, double ours, const QString &baseline, double base)
+{
+    const double ratio = base > 0 ? ours / base : 0;
+    std::printf("BENCH|%s|%.3f|%s|%.3f|%.2f|-|information\n", qPrintable(name), ours, qPrintable(baseline), base,
+                ratio);
+    std::fflush(stdout);
+}
+
 } // namespace Bench

@@ -7,7 +7,8 @@
 
 // Two independent soft shadows under the source, an upper and a lower one,
 // each with its own colour, offset and blur radius. Shadow frames set it on
-// their panel. Not cached: meant for small panels.
+// their panel. The blurred layers of the last few shapes, colours and radii
+// are kept, so repainting a panel, or showing it again, blurs nothing anew.
 class TOVALIN_EXPORT CustomShadowEffect : public QGraphicsEffect
 {
     Q_OBJECT
@@ -16,6 +17,10 @@ public:
     ~CustomShadowEffect() override;
 
     QRectF boundingRectFor(const QRectF &rect) const override;
+
+    // Drops the kept layers (the theme changed); the next paint blurs anew.
+    static void ClearShadowCache();
+    static int CachedShadowCount();
 
     void setTopOffset(double x, double y);
     void setBottomOffset(double x, double y);

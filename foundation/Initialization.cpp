@@ -1,6 +1,7 @@
 #include "foundation/Initialization.h"
 
 #include "foundation/ColorUtils.h"
+#include "foundation/CustomShadowEffect.h"
 #include "foundation/PropertyStyleSheet.h"
 #include "foundation/StyleKind.h"
 #include "foundation/StyleSheetManager.h"
@@ -172,6 +173,8 @@ bool InitResourceWithMark(const QString &rccPath, QMap<QString, QColor> markColo
         manager.TransLayoutDirection(styleSheet);
 
     LoadPropertyStyleSheet();
+    // Shadow colours and radii come from the theme.
+    CustomShadowEffect::ClearShadowCache();
 
     std::unique_ptr<QByteArray> copy = RewriteResourceColors(rccPath);
     if (!copy)

@@ -65,6 +65,12 @@ Qt::Alignment labelAlignment(Qt::LayoutDirection direction)
 
 CToolLabel *CToolLabel::s_instance = nullptr;
 
+namespace {
+// Room around the text inside the bubble, before the arrow's.
+constexpr int kMarginX = 8;
+constexpr int kMarginY = 6;
+} // namespace
+
 CToolLabel::CToolLabel(const QString &text, QWidget *parent)
     : QFrame(parent)
     , m_label(new QLabel(this))
@@ -72,10 +78,11 @@ CToolLabel::CToolLabel(const QString &text, QWidget *parent)
     , m_shadowDelegate(nullptr)
     , m_fixedDirection(false)
     , m_direction(CToolTip::AboveCenter)
-    , m_marginLeft(8)
-    , m_marginTop(6)
-    , m_marginRight(8)
-    , m_marginBottom(6)
+    , m_marginLeft(kMarginX)
+    , m_marginTop(kMarginY)
+    , m_marginRight(kMarginX)
+    , m_marginBottom(kMarginY)
+    , m_closed(false)
 {
     setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
@@ -113,11 +120,38 @@ CToolLabel *CToolLabel::instance()
 
 CToolLabel *CToolLabel::create(const QString &text, QWidget *parent)
 {
+    // A tip only hidden (not closed) keeps its windows: shown again under
+    // the same parent it starts afresh in them instead of being replaced.
+    if (s_instance && !s_instance->m_closed && !s_instance->isVisible() && s_instance->parentWidget() == parent) {
+        s_instance->restart(text);
+        return s_instance;
+    }
     // Retired first: its closing must not reach the new tip's event filter.
     if (s_instance)
         s_instance->retire();
     s_instance = new CToolLabel(text, parent);
     return s_instance;
+}
+
+void CToolLabel::restart(const QString &text)
+{
+    // Everything a new tip would start with.
+    m_hideTimer.stop();
+    m_rect = QRect();
+    m_widget = nullptr;
+    m_arrowPoint = QPoint();
+    m_msecDisplayTime = 0;
+    m_fixedDirection = false;
+    m_direction = CToolTip::AboveCenter;
+    m_marginLeft = kMarginX;
+    m_marginTop = kMarginY;
+    m_marginRight = kMarginX;
+    m_marginBottom = kMarginY;
+    if (m_shadowDelegate)
+        m_shadowDelegate->setDirection(m_direction);
+    applyDirectionMargins(m_direction);
+    reuseTip(text);
+    m_label->setAlignment(labelAlignment(layoutDirection()));
 }
 
 void CToolLabel::retire()
@@ -386,6 +420,7 @@ void CToolLabel::hideTip(bool force)
 void CToolLabel::hideTipImmediately()
 {
     m_hideTimer.stop();
+    m_closed = true;
     close();
     deleteLater();
 }
@@ -500,6 +535,7 @@ void CToolLabel::timerEvent(QTimerEvent *event)
 {
     if (event->timerId() == m_hideTimer.timerId()) {
         m_hideTimer.stop();
+        m_closed = true;
         close();
         deleteLater();
         return;

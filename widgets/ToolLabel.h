@@ -76,6 +76,8 @@ private:
     static CToolLabel *create(const QString &text, QWidget *parent);
     // Closes a replaced tip and lets the event loop delete it.
     void retire();
+    // Makes a hidden tip current again as a new one with text.
+    void restart(const QString &text);
     void paintBubble(QPainter *painter, int direction) const;
     friend class CToolTip;
     friend class CToolTipShadowDrawDelegate;
@@ -96,6 +98,8 @@ private:
     int m_marginTop;
     int m_marginRight;
     int m_marginBottom;
+    // Closed for good: deleted by the event loop, never shown again.
+    bool m_closed;
 };
 
 } // namespace Tovalin

@@ -39,13 +39,13 @@ const QPointF kSourcePos(60, 60);
 // Renders a white 40x40 square at (60, 60) carrying the effect into a
 // transparent 160x160 image. The item owns the effect; allowed receives the
 // effect's bounding rectangle in image coordinates before both go.
-QImage renderWithEffect(CustomShadowEffect *effect, QRectF *allowed = nullptr)
+QImage renderWithEffect(CustomShadowEffect *effect, QRectF *allowed = nullptr, const QColor &face = Qt::white)
 {
     QGraphicsScene scene(0, 0, 160, 160);
     auto *item = new QGraphicsRectItem(kSource);
     item->setPos(kSourcePos);
     item->setPen(Qt::NoPen);
-    item->setBrush(Qt::white);
+    item->setBrush(face);
     item->setGraphicsEffect(effect);
     scene.addItem(item);
     QImage image(160, 160, QImage::Format_ARGB32_Premultiplied);
@@ -182,6 +182,44 @@ private slots:
         effect.setBottomBlurRadius(radius);
         QCOMPARE(effect.blurRadius(), top);
         QCOMPARE(effect.bottomBlurRadius(), bottom);
+    }
+
+    // Blurred shadows are kept per shape, colour and radius: painting the
+    // same shadow again blurs nothing and gives the same pixels.
+    void shadowLayersAreKeptPerShape()
+    {
+        const auto shadow = [](const QColor &color) {
+            auto *effect = new CustomShadowEffect;
+            effect->setTopBlurRadius(6);
+            effect->setBottomBlurRadius(8);
+            effect->setTopOffset(0, 2);
+            effect->setBottomOffset(0, 4);
+            effect->setColor(color);
+            effect->setBottomColor(color);
+            return effect;
+        };
+        CustomShadowEffect::ClearShadowCache();
+        const QImage first = renderWithEffect(shadow(Qt::black));
+        QCOMPARE(CustomShadowEffect::CachedShadowCount(), 1);
+        QCOMPARE(renderWithEffect(shadow(Qt::black)), first);
+        QCOMPARE(CustomShadowEffect::CachedShadowCount(), 1);
+
+        // Another face of the same shape casts the same shadow.
+        const QImage grey = renderWithEffect(shadow(Qt::black), nullptr, Qt::gray);
+        QCOMPARE(CustomShadowEffect::CachedShadowCount(), 1);
+        QCOMPARE(grey.pixel(kSourcePos.toPoint() - QPoint(3, 0)), first.pixel(kSourcePos.toPoint() - QPoint(3, 0)));
+
+        // Another colour, or a face of other opacity, is blurred anew.
+        QVERIFY(renderWithEffect(shadow(Qt::red)) != first);
+        QCOMPARE(CustomShadowEffect::CachedShadowCount(), 2);
+        const QImage faint = renderWithEffect(shadow(Qt::black), nullptr, QColor(255, 255, 255, 60));
+        QCOMPARE(CustomShadowEffect::CachedShadowCount(), 3);
+        QVERIFY(alphaAt(faint, int(kSourcePos.x()) - 3, 80) < alphaAt(first, int(kSourcePos.x()) - 3, 80));
+
+        // A kept layer is what a fresh blur gives.
+        CustomShadowEffect::ClearShadowCache();
+        QCOMPARE(CustomShadowEffect::CachedShadowCount(), 0);
+        QCOMPARE(renderWithEffect(shadow(Qt::black)), first);
     }
 
     void effectStartsEmpty()

@@ -153,7 +153,8 @@ private slots:
     }
 
     // A hidden tip replaced by one raised during the re-polish goes later,
-    // never in the middle of Qt's walk over the widgets.
+    // never in the middle of Qt's walk over the widgets; one shown again is
+    // not deleted at all.
     void tipRaisedDuringRestyle_data() { addRestyleRows(); }
     void tipRaisedDuringRestyle()
     {
@@ -178,7 +179,13 @@ private slots:
             QVERIFY(targets.first()->raised > raisedBefore);
             QVERIFY(CToolTip::isVisible());
             QCOMPARE(CToolTip::text(), QStringLiteral("Restyled"));
-            QTRY_VERIFY(!hidden);
+            // The first round's hidden tip has another parent and is replaced
+            // (and deleted later); afterwards the hidden tip is the target's
+            // own and is shown again in its windows.
+            if (round == 0)
+                QTRY_VERIFY(!hidden);
+            else
+                QCOMPARE(CToolLabel::instance(), hidden.data());
             QVERIFY(CToolTip::isVisible());
         }
     }

@@ -504,6 +504,55 @@ private slots:
         CShadowProperty::Instance().m_shadowIsShow = 0;
     }
 
+    // A tip only hidden keeps its windows; shown again under the same parent
+    // it starts afresh in them, as a new tip would.
+    void hiddenTipIsShownAgainInItsWindows()
+    {
+        CShadowProperty::Instance().m_shadowIsShow = 1;
+        QScopedPointer<QWidget> w(makeTarget(QRect(300, 250, 80, 30)));
+        CToolTip::showText(QStringLiteral("Timed"), w.data(), CToolTip::LeftCenter, 60000);
+        CToolTip::setContentMargins(1, 2, 3, 4);
+        QPointer<CToolLabel> first = tip();
+        QPointer<CShadowWidget> shadow = first->shadow();
+        CToolTip::hideTipImmediately();
+        QVERIFY(!CToolTip::isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(first);
+
+        CToolTip::showText(QPoint(310, 260), QStringLiteral("Again"), w.data());
+        QCOMPARE(tip(), first.data());
+        QCOMPARE(tip()->shadow(), shadow.data());
+        QVERIFY(tip()->isVisible() && shadow->isVisible());
+        QCOMPARE(CToolTip::text(), QStringLiteral("Again"));
+        QCOMPARE(tip()->msecDisplayTime(), 0);
+        QCOMPARE(tip()->layout()->contentsMargins().left(), 8);
+        QCOMPARE(tip()->pos(), tip()->tipPosition(w.data(), tip()->direction()));
+
+        // Under another parent the hidden tip is replaced and goes later.
+        CToolTip::hideTipImmediately();
+        CToolTip::showText(QStringLiteral("Elsewhere"), QPoint(200, 200));
+        QVERIFY(tip() != first.data());
+        QTRY_VERIFY(!first);
+        QVERIFY(!shadow);
+        CShadowProperty::Instance().m_shadowIsShow = 0;
+    }
+
+    void closedTipIsNeverShownAgain()
+    {
+        QScopedPointer<QWidget> w(makeTarget(QRect(300, 250, 80, 30)));
+        CToolTip::showText(QPoint(310, 260), QStringLiteral("Closed"), w.data());
+        QPointer<CToolLabel> closed = tip();
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(1, 1), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w.data(), &press);
+        QVERIFY(!CToolTip::isVisible());
+        // Its deletion is already scheduled: a new tip takes over at once.
+        CToolTip::showText(QPoint(310, 260), QStringLiteral("New"), w.data());
+        QVERIFY(tip() != closed.data());
+        QTRY_VERIFY(!closed);
+        QVERIFY(CToolTip::isVisible());
+        QCOMPARE(CToolTip::text(), QStringLiteral("New"));
+    }
+
     void withShadowsOffThereIsNoShadowFrame()
     {
         CShadowProperty::Instance().m_shadowIsShow = 0;
