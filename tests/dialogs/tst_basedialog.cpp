@@ -1,4 +1,6 @@
 #include "dialogs/BaseDialog.h"
+#include "foundation/Initialization.h"
+#include "foundation/StyleSheetManager.h"
 #include "Button/PushButton.h"
 #include "common/TestSupport.h"
 #include "widgets/ShadowWidget.h"
@@ -107,6 +109,40 @@ private slots:
         QVERIFY(!dialog.IsMaximize());
         QCOMPARE(dialog.GetSizeBtn()->objectName(), QStringLiteral("m_pFullSizeBtn"));
         QCOMPARE(dialog.GetSizeBtn()->toolTip(), QStringLiteral("最大化"));
+    }
+
+    // Under the sample theme the title glyphs are the buttons' icons, and
+    // the size button takes the restore glyph with its name.
+    void themeGivesTheTitleGlyphs()
+    {
+        QString sheet;
+        QVERIFY(InitResource(Test::sampleBundlePath(), sheet, false));
+        qApp->setStyleSheet(TransStyleSheetMark(sheet, true));
+        {
+            CBaseDialog dialog;
+            dialog.SetCloseBtnVisible(true);
+            dialog.SetSizeBtnVisible(true);
+            dialog.setGeometry(100, 100, 400, 300);
+            dialog.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            CPushButton *close = titleButton(dialog, "m_pDialogCloseBtn");
+            QVERIFY(!close->icon().isNull());
+            QCOMPARE(close->iconSize(), QSize(36, 36));
+            const qint64 maximize = dialog.GetSizeBtn()->icon().cacheKey();
+            QVERIFY(!dialog.GetSizeBtn()->icon().isNull());
+            QTest::mouseClick(dialog.GetSizeBtn(), Qt::LeftButton);
+            QCOMPARE(dialog.GetSizeBtn()->objectName(), QStringLiteral("m_pNormalSizeBtn"));
+            QVERIFY(!dialog.GetSizeBtn()->icon().isNull());
+            QVERIFY(dialog.GetSizeBtn()->icon().cacheKey() != maximize);
+            // The glyph is drawn: dark strokes in the middle of the button.
+            const QImage face = close->grab().toImage();
+            bool stroke = false;
+            for (int x = 10; x < 26 && !stroke; ++x)
+                stroke = qGray(face.pixel(x, x)) < 160;
+            QVERIFY(stroke);
+        }
+        qApp->setStyleSheet(QString());
+        UninitResource();
     }
 
     void titleButtonsAct()
