@@ -7,6 +7,8 @@
 #include <QtWidgets/QColorDialog>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QListWidget>
+#include <QtWidgets/QScrollBar>
+#include <QtWidgets/QStyle>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QVBoxLayout>
@@ -37,7 +39,7 @@ GalleryWindow::GalleryWindow(const QString &bundlePath, QWidget *parent)
 
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("GalleryPageList"));
-    m_list->setFixedWidth(210);
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_pages = new QStackedWidget(this);
 
     // Register the bundle before any page exists: pages read mark colours,
@@ -54,6 +56,7 @@ GalleryWindow::GalleryWindow(const QString &bundlePath, QWidget *parent)
         m_pages->addWidget(page);
     }
     connect(m_list, &QListWidget::currentRowChanged, m_pages, &QStackedWidget::setCurrentIndex);
+    fitPageList();
 
     auto *body = new QHBoxLayout;
     body->addWidget(m_list);
@@ -112,6 +115,29 @@ void GalleryWindow::OnDirectionToggled(bool rightToLeft)
 void GalleryWindow::reapplyTheme()
 {
     applyTheme(m_bundlePath, m_brand, m_rightToLeft);
+    fitPageList();
+}
+
+void GalleryWindow::fitPageList()
+{
+    // As wide as the longest title in the theme's font, with room for the
+    // frame and a vertical scroll bar, so no title is cut.
+    if (!m_list || m_list->count() == 0)
+        return;
+    m_list->ensurePolished();
+    const int bar = m_list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_list);
+    m_list->setFixedWidth(m_list->sizeHintForColumn(0) + 2 * m_list->frameWidth() + bar + 8);
+}
+
+bool GalleryWindow::pageListShowsEveryTitle() const
+{
+    const int room = m_list->viewport()->width();
+    for (int i = 0; i < m_list->count(); ++i) {
+        if (m_list->visualItemRect(m_list->item(i)).width() > room
+            || m_list->sizeHintForIndex(m_list->model()->index(i, 0)).width() > room)
+            return false;
+    }
+    return m_list->horizontalScrollBar()->maximum() == 0;
 }
 
 } // namespace Gallery

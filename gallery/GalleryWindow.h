@@ -22,11 +22,14 @@ public:
     void showPage(int index);
     QWidget *page(int index) const;
     void setRightToLeft(bool rightToLeft);
+    // Whether the page list shows every title whole, without scrolling sideways.
+    bool pageListShowsEveryTitle() const;
 
 private:
     void OnChooseBrand();
     void OnDirectionToggled(bool rightToLeft);
     void reapplyTheme();
+    void fitPageList();
 
     QString m_bundlePath;
     QColor m_brand;

@@ -34,6 +34,7 @@ private slots:
             QVERIFY(!window.grab().isNull());
         }
         QCOMPARE(QApplication::layoutDirection(), rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        QVERIFY(window.pageListShowsEveryTitle());
         QVERIFY2(warnings.messages().isEmpty(), qPrintable(warnings.messages().join(QLatin1Char('\n'))));
     }
 
