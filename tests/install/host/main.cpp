@@ -4,6 +4,7 @@
 #include "foundation/Initialization.h"
 #include "foundation/StyleKind.h"
 #include "foundation/StyleSheetManager.h"
+#include "ui_form.h"
 
 #include <QtWidgets/QApplication>
 
@@ -29,7 +30,15 @@ int main(int argc, char *argv[])
     app.processEvents();
     if (!button.isVisible() || button.grab().isNull())
         return 1;
-    std::printf("host: showed a themed CPushButton from the installed package\n");
+    // A Designer form of the library's widgets, through uic.
+    QWidget form;
+    Ui::HostForm ui;
+    ui.setupUi(&form);
+    form.show();
+    app.processEvents();
+    if (ui.tovalin__CPushButton->text() != QLatin1String("PushButton") || form.grab().isNull())
+        return 1;
+    std::printf("host: showed a themed CPushButton and a Designer form from the installed package\n");
     Tovalin::UninitResource();
     return 0;
 }
