@@ -180,6 +180,8 @@ void ScheduleDayScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
     if (selectedItems().isEmpty() && !m_drawing && TimeItems().size() < m_itemLimit) {
         m_drawing = true;
         m_pressPoint = event->scenePos();
+        // Taken, so the press does not travel on to the widgets around the view.
+        event->accept();
     }
 }
 
