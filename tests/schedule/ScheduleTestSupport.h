@@ -4,11 +4,19 @@
 #include "schedule/ScheduleDayScene.h"
 #include "schedule/ScheduleTimeItem.h"
 
+#include <QtCore/QLoggingCategory>
 #include <QtTest/QtTest>
 #include <QtWidgets/QGraphicsView>
 
 namespace Tovalin {
 namespace Test {
+
+// The time line writes a debug line for every press; long drag runs would
+// flood the test log with them.
+inline void quietPressTrace()
+{
+    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+}
 
 // A point on the day's centre line, as the view's viewport sees it.
 inline QPoint viewportPoint(QGraphicsView *view, qreal sceneX)
@@ -21,14 +29,18 @@ inline QPoint viewportPoint(QGraphicsView *view, qreal sceneX)
 inline void dragOnDay(QGraphicsView *view, qreal fromX, const QList<qreal> &toX)
 {
     QWidget *viewport = view->viewport();
-    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, viewportPoint(view, fromX));
-    for (qreal x : toX) {
-        QMouseEvent move(QEvent::MouseMove, viewportPoint(view, x), viewport->mapToGlobal(viewportPoint(view, x)),
-                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(viewport, &move);
-    }
+    const auto send = [viewport](QEvent::Type type, const QPoint &pos, Qt::MouseButton button,
+                                 Qt::MouseButtons buttons) {
+        QMouseEvent event(type, pos, viewport->mapToGlobal(pos), button, buttons, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &event);
+    };
+    // Sent directly: a press on empty space that draws nothing is rightly
+    // left unaccepted, which QTest would report.
+    send(QEvent::MouseButtonPress, viewportPoint(view, fromX), Qt::LeftButton, Qt::LeftButton);
+    for (qreal x : toX)
+        send(QEvent::MouseMove, viewportPoint(view, x), Qt::NoButton, Qt::LeftButton);
     const qreal last = toX.isEmpty() ? fromX : toX.last();
-    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, viewportPoint(view, last));
+    send(QEvent::MouseButtonRelease, viewportPoint(view, last), Qt::LeftButton, Qt::NoButton);
 }
 
 inline void dragOnDay(QGraphicsView *view, qreal fromX, qreal toX)

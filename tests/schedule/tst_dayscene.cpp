@@ -41,6 +41,11 @@ class TestDayScene : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase()
+    {
+        Test::quietPressTrace();
+    }
+
     void timeToPixel_data()
     {
         QTest::addColumn<QTime>("time");
