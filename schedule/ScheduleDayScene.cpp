@@ -22,7 +22,12 @@ ScheduleDayScene::ScheduleDayScene(qreal x, qreal y, qreal width, qreal height, 
     connect(this, &QGraphicsScene::selectionChanged, this, &ScheduleDayScene::OnTimeItemSelectChange);
 }
 
-ScheduleDayScene::~ScheduleDayScene() = default;
+ScheduleDayScene::~ScheduleDayScene()
+{
+    // The base class deletes the segments, which changes the selection; the
+    // owners around us may already be half gone by then.
+    blockSignals(true);
+}
 
 int ScheduleDayScene::TimeToPixel(const QTime &time) const
 {

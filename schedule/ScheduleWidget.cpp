@@ -59,6 +59,8 @@ ScheduleWidget::ScheduleWidget(Options options, int moveSeconds, int sizeSeconds
 
 ScheduleWidget::~ScheduleWidget()
 {
+    // The day rows outlive the bar's buttons while the children are deleted.
+    disconnect(m_ui->m_pScheduleFrame, nullptr, this, nullptr);
     delete m_ui;
 }
 
