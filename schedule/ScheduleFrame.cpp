@@ -15,6 +15,23 @@
 
 namespace Tovalin {
 
+namespace {
+
+// A day's segments as data, in creation order.
+std::vector<ScheduleData> daySegments(const ScheduleDayScene *scene)
+{
+    std::vector<ScheduleData> segments;
+    for (ScheduleTimeItem *item : scene->TimeItems()) {
+        ScheduleData data;
+        item->GetTimes(data.start, data.end);
+        data.type = item->GetType();
+        segments.push_back(data);
+    }
+    return segments;
+}
+
+} // namespace
+
 ScheduleFrame::ScheduleFrame(QWidget *parent)
     : QFrame(parent)
 {
@@ -103,16 +120,8 @@ bool ScheduleFrame::IsModified() const
 ScheduleDayMap ScheduleFrame::GetScheduleData() const
 {
     ScheduleDayMap week;
-    for (int day = 0; day < m_dayScenes.size(); ++day) {
-        std::vector<ScheduleData> segments;
-        for (ScheduleTimeItem *item : m_dayScenes.at(day)->TimeItems()) {
-            ScheduleData data;
-            item->GetTimes(data.start, data.end);
-            data.type = item->GetType();
-            segments.push_back(data);
-        }
-        week.insert(day, segments);
-    }
+    for (int day = 0; day < m_dayScenes.size(); ++day)
+        week.insert(day, daySegments(m_dayScenes.at(day)));
     return week;
 }
 
@@ -248,16 +257,8 @@ void ScheduleFrame::OnCopy(int iForm, int iTo)
     const int target = iTo - 1;
     if (iForm < 0 || iForm >= m_dayScenes.size() || iForm == target || target < 0 || target >= m_dayScenes.size())
         return;
-    ScheduleDayScene *source = m_dayScenes.at(iForm);
+    const std::vector<ScheduleData> segments = daySegments(m_dayScenes.at(iForm));
     ScheduleDayScene *destination = m_dayScenes.at(target);
-    // Copied out first: the source's items are read before the target changes.
-    std::vector<ScheduleData> segments;
-    for (ScheduleTimeItem *item : source->TimeItems()) {
-        ScheduleData data;
-        item->GetTimes(data.start, data.end);
-        data.type = item->GetType();
-        segments.push_back(data);
-    }
     destination->clear();
     for (const ScheduleData &data : segments)
         destination->AddTimeItem(data.start, data.end, data.type);

@@ -64,6 +64,14 @@ ScheduleWidget::~ScheduleWidget()
     delete m_ui;
 }
 
+ScheduleDayMap ScheduleWidget::EmptyWeek() const
+{
+    ScheduleDayMap week;
+    for (int day = 0; day < DayCount(); ++day)
+        week.insert(day, std::vector<ScheduleData>());
+    return week;
+}
+
 int ScheduleWidget::IndexOfId(int id)
 {
     if (id >= 0 && id < kCustomIndex)
@@ -94,9 +102,7 @@ void ScheduleWidget::InitSchedule(bool holiday)
     m_ui->m_pBtnCopy->setToolTip(tr("Copy to"));
     connect(m_ui->m_pBtnSaveAs, &QPushButton::clicked, this, &ScheduleWidget::OnCustomizedTemplateSaveAs);
 
-    ScheduleDayMap emptyWeek;
-    for (int day = 0; day < DayCount(); ++day)
-        emptyWeek.insert(day, std::vector<ScheduleData>());
+    const ScheduleDayMap emptyWeek = EmptyWeek();
     for (int i = 0; i < kTemplateCount; ++i) {
         m_templates.append(emptyWeek);
         m_modifiedFlags.append(false);
@@ -438,9 +444,7 @@ void ScheduleWidget::SaveCurrentTemplate()
 
 int ScheduleWidget::GetEmptyTemplate() const
 {
-    ScheduleDayMap emptyWeek;
-    for (int day = 0; day < DayCount(); ++day)
-        emptyWeek.insert(day, std::vector<ScheduleData>());
+    const ScheduleDayMap emptyWeek = EmptyWeek();
     // Read-only templates the host left empty are no place to save into.
     for (int i = m_lockedCount; i < kCustomIndex; ++i) {
         if (m_templates.at(i) == emptyWeek)

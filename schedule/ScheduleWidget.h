@@ -90,6 +90,8 @@ private:
     void SaveCustomizedTemplate(bool fromButton);
     void ShowTip(const QString &text);
     int DayCount() const { return m_holiday ? 8 : 7; }
+    // Every day of the dialog, each without segments.
+    ScheduleDayMap EmptyWeek() const;
     // -1 for an id no template has.
     static int IndexOfId(int id);
 

@@ -23,7 +23,7 @@ struct Day
         scene.SetMoveStepSeconds(stepSeconds);
         scene.SetSizeStepSeconds(stepSeconds);
         view.show();
-        QTest::qWaitForWindowExposed(&view);
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
     }
 
     ScheduleDayScene scene;

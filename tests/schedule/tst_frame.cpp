@@ -45,7 +45,7 @@ struct Week
         frame.SetViewsLocked(false);
         frame.resize(700, 500);
         frame.show();
-        QTest::qWaitForWindowExposed(&frame);
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
     }
 
     ScheduleFrame frame;

@@ -38,7 +38,7 @@ struct EditableDialog
         dialog.AddScheduleTemplate(templates);
         dialog.SetCurrentTemplate(options == ScheduleWidget::EventOption ? 2 : 3);
         dialog.show();
-        QTest::qWaitForWindowExposed(&dialog);
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     }
 
     ScheduleWidget dialog;
@@ -102,7 +102,7 @@ private slots:
         QCOMPARE(dialog.GetConfirmBtn()->text(), QStringLiteral("OK"));
         QCOMPARE(dialog.GetCancelBtn()->text(), QStringLiteral("Cancel"));
         dialog.show();
-        QTest::qWaitForWindowExposed(&dialog);
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QVERIFY(dialog.GetCloseBtn()->isVisible());
         QCOMPARE(parts.bar.size(), 9);
         QCOMPARE(parts.rows.size(), 12);
@@ -163,7 +163,7 @@ private slots:
         ScheduleWidget dialog(static_cast<Options>(option), 1800, 1800);
         Test::ScheduleParts parts(dialog);
         dialog.show();
-        QTest::qWaitForWindowExposed(&dialog);
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QStringList visible;
         for (CPushButton *button : parts.typeButtons()) {
             if (button->isVisible())
@@ -256,7 +256,7 @@ private slots:
         dialog.AddScheduleTemplate(QList<ScheduleDayMap>{week});
         dialog.SetCurrentTemplate(0);
         dialog.show();
-        QTest::qWaitForWindowExposed(&dialog);
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         CGraphicsView *view = parts.frame->DayView(2);
         Test::dragOnDay(view, 216, QList<qreal>{300});
         ScheduleTimeItem *item = parts.frame->DayScene(2)->TimeItems().first();

@@ -22,7 +22,7 @@ struct Day
         scene.SetMoveStepSeconds(moveSeconds);
         scene.SetSizeStepSeconds(sizeSeconds);
         view.show();
-        QTest::qWaitForWindowExposed(&view);
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
     }
 
     ScheduleDayScene scene;
