@@ -330,8 +330,8 @@ private slots:
         QCOMPARE(week.value(3), week.value(1));
         QCOMPARE(week.value(6), week.value(1));
         QVERIFY(week.value(2).empty());
-        QVERIFY(parts.frame->DayScene(3)->IsModified());
-        QVERIFY(!parts.frame->DayScene(1)->IsModified());
+        for (int day = 0; day < 7; ++day)
+            QCOMPARE(parts.frame->DayScene(day)->IsModified(), day == 3 || day == 6);
 
         // The pop-up is made once and kept.
         QTest::mouseClick(parts.copy(), Qt::LeftButton);

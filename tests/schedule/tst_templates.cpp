@@ -545,6 +545,22 @@ private slots:
         QCOMPARE(d.templates().at(3).value(4).size(), size_t(1));
         QCOMPARE(d.templates().at(0), distinctTemplates(1).at(0));
     }
+
+    void modalCloseAsksFromItsOwnLoop()
+    {
+        Dialog d;
+        d.dialog.SetCurrentTemplate(3);
+        QuestionAnswerer answerer(true);
+        Test::whenModal<ScheduleWidget>([&](ScheduleWidget *modal) {
+            d.draw(2, 200, 260);
+            QTest::mouseClick(modal->GetCloseBtn(), Qt::LeftButton);
+        });
+        QCOMPARE(d.dialog.exec(), int(QDialog::Rejected));
+        QCOMPARE(answerer.texts,
+                 QStringList{QStringLiteral("Template was modified, do you want to exit without saving it?")});
+        // Rejecting leaves the store as the last switch left it.
+        QVERIFY(!d.flags().contains(true));
+    }
 };
 
 QTEST_MAIN(TestTemplates)
