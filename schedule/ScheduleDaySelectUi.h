@@ -1,0 +1,36 @@
+#pragma once
+
+class QButtonGroup;
+class QFrame;
+class QGridLayout;
+
+namespace Tovalin {
+class CCheckBox;
+class CPushButton;
+} // namespace Tovalin
+
+namespace Ui {
+
+// The form of the day selector pop-up. The object names are style-sheet hooks.
+class ScheduleDaySelect
+{
+public:
+    void setupUi(QFrame *form);
+    void retranslateUi(QFrame *form);
+
+    QGridLayout *gridLayout = nullptr;
+    Tovalin::CCheckBox *pAllChkBox = nullptr;
+    Tovalin::CCheckBox *pMonChkBox = nullptr;
+    Tovalin::CCheckBox *pFriChkBox = nullptr;
+    Tovalin::CCheckBox *pTueChkBox = nullptr;
+    Tovalin::CCheckBox *pSatChkBox = nullptr;
+    Tovalin::CCheckBox *pWedChkBox = nullptr;
+    Tovalin::CCheckBox *pSunChkBox = nullptr;
+    Tovalin::CCheckBox *pThuChkBox = nullptr;
+    Tovalin::CCheckBox *pHolidayChkBox = nullptr;
+    Tovalin::CPushButton *pOkBtn = nullptr;
+    Tovalin::CPushButton *pCancelBtn = nullptr;
+    QButtonGroup *buttonGroup = nullptr;
+};
+
+} // namespace Ui
