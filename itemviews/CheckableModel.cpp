@@ -38,6 +38,8 @@ bool CCheckableModel::setData(const QModelIndex &index, const QVariant &value, i
 
 Qt::ItemFlags CCheckableModel::flags(const QModelIndex &index) const
 {
+    if (!index.isValid())
+        return CCombination_Model::flags(index);
     return CCombination_Model::flags(index) | Qt::ItemIsUserCheckable;
 }
 

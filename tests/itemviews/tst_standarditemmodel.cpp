@@ -13,6 +13,7 @@
 #include <QtWidgets/QApplication>
 
 #include <algorithm>
+#include <unistd.h>
 #include <functional>
 
 using namespace Tovalin;
@@ -467,10 +468,14 @@ void TestStandardItemModel::sortingIsDeterministic()
 
 int main(int argc, char **argv)
 {
-    // A real collating locale for the locale-aware cases; the natural order
-    // runs on the GUI locale's numeric collator.
-    qputenv("LC_ALL", "en_US.UTF-8");
+    // A real collating locale for the locale-aware cases. The system locale
+    // is read when the library loads, so the test starts again with it.
+    if (qgetenv("LC_ALL") != "en_US.UTF-8") {
+        qputenv("LC_ALL", "en_US.UTF-8");
+        execv("/proc/self/exe", argv);
+    }
     QApplication app(argc, argv);
+    // The natural order runs on the GUI locale's numeric collator.
     InitGuiLocale(QLocale(QLocale::English, QLocale::UnitedStates));
     TestStandardItemModel test;
     return QTest::qExec(&test, argc, argv);
