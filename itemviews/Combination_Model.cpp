@@ -132,11 +132,8 @@ QModelIndex CCombination_Model::index(int row, int column, const QModelIndex &pa
     } else if (parent.model() != this) {
         return QModelIndex();
     } else if (CCombinationRecord *record = m_d->recordOf(parent)) {
-        const QModelIndex sourceParent = m_d->sourceIndexOf(record, parent.row(), parent.column());
-        if (!sourceParent.isValid())
-            return QModelIndex();
-        CCombinationRecord *child = m_d->childRecord(record, sourceParent, true);
-        return row < child->rows ? createIndex(row, column, child) : QModelIndex();
+        CCombinationRecord *child = m_d->childRecordAt(record, parent.row(), parent.column(), true);
+        return child && row < child->rows ? createIndex(row, column, child) : QModelIndex();
     }
     // The top level of the sources, under the root row's first column or on
     // its own.
@@ -165,12 +162,10 @@ int CCombination_Model::rowCount(const QModelIndex &parent) const
     CCombinationRecord *record = m_d->recordOf(parent);
     if (!record)
         return parent.column() == 0 ? m_d->m_totalRows : 0;
-    const QModelIndex sourceParent = m_d->sourceIndexOf(record, parent.row(), parent.column());
-    if (!sourceParent.isValid())
-        return 0;
-    if (const CCombinationRecord *child = m_d->childRecord(record, sourceParent, false))
+    if (const CCombinationRecord *child = m_d->childRecordAt(record, parent.row(), parent.column(), false))
         return child->rows;
-    if (!record->model->hasChildren(sourceParent))
+    const QModelIndex sourceParent = m_d->sourceIndexOf(record, parent.row(), parent.column());
+    if (!sourceParent.isValid() || !record->model->hasChildren(sourceParent))
         return 0;
     return m_d->childRecord(record, sourceParent, true)->rows;
 }

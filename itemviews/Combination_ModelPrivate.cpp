@@ -218,6 +218,19 @@ CCombinationRecord *CCombination_ModelPrivate::childRecord(CCombinationRecord *r
     return child;
 }
 
+CCombinationRecord *CCombination_ModelPrivate::childRecordAt(CCombinationRecord *record, int proxyRow, int column,
+                                                             bool create) const
+{
+    if (record->model == m_destroying)
+        return nullptr;
+    if (CCombinationRecord *child = record->children.value(keyOf(proxyRow - record->rowOffset, column)))
+        return child;
+    if (!create)
+        return nullptr;
+    const QModelIndex sourceParent = sourceIndexOf(record, proxyRow, column);
+    return sourceParent.isValid() ? childRecord(record, sourceParent, true) : nullptr;
+}
+
 CCombinationRecord *CCombination_ModelPrivate::recordOfSource(CCombinationSource *source,
                                                               const QModelIndex &sourceParent, bool create) const
 {

@@ -97,6 +97,10 @@ public:
     QModelIndex proxyParentOf(const CCombinationRecord *record) const;
     QModelIndex sourceIndexOf(const CCombinationRecord *record, int row, int column) const;
     CCombinationRecord *childRecord(CCombinationRecord *record, const QModelIndex &sourceParent, bool create) const;
+    // The record of the rows under a proxy index that carries record: found
+    // by its source position alone, made (when create) only if the source
+    // has that index.
+    CCombinationRecord *childRecordAt(CCombinationRecord *record, int proxyRow, int column, bool create) const;
     CCombinationRecord *recordOfSource(CCombinationSource *source, const QModelIndex &sourceParent,
                                        bool create) const;
     QModelIndex proxyToSource(const QModelIndex &proxy) const;
