@@ -6,6 +6,7 @@
 
 #include "foundation/Initialization.h"
 #include "itemviews/Combination_Model.h"
+#include "itemviews/NaturalStringCompare.h"
 #include "itemviews/StandardItemModel.h"
 
 #include <QtCore/QCollator>
@@ -177,7 +178,7 @@ int main(int argc, char **argv)
         // Adding and walking ten times the nodes takes about ten times as long.
         auto addAndWalk = [](int nodes) {
             double best = -1;
-            for (int round = 0; round < 3; ++round) {
+            for (int round = 0; round < 7; ++round) {
                 Combined combined(nodes, false);
                 QElapsedTimer timer;
                 timer.start();
@@ -210,6 +211,15 @@ int main(int argc, char **argv)
             });
         });
         Bench::report(QStringLiteral("CustomStringCompare: sort 100,000 \"Camera N\""), ours,
+                      QStringLiteral("numeric QCollator"), base, kSortGoal);
+        // Where the locale's collation has no numeric mode.
+        const double own = Bench::bestMs([&] {
+            QStringList copy = names;
+            std::sort(copy.begin(), copy.end(), [](const QString &a, const QString &b) {
+                return Tovalin::CNaturalStringCompare::CompareWithoutCollator(a, b) < 0;
+            });
+        });
+        Bench::report(QStringLiteral("own natural comparer: sort 100,000 \"Camera N\""), own,
                       QStringLiteral("numeric QCollator"), base, kSortGoal);
     }
     return 0;

@@ -3,7 +3,6 @@
 #include "foundation/Initialization.h"
 
 #include <QtCore/QCollator>
-#include <QtCore/QVector>
 
 namespace Tovalin {
 
@@ -35,21 +34,16 @@ inline int codePointRank(ushort unit)
     return unit;
 }
 
-// One element of a text in the fallback order: a run of decimal digits, or a
-// single character with its class (0 before numbers, 2 after them).
-struct Token
+inline bool isAsciiLetter(uint ucs4)
 {
-    bool number = false;
-    int start = 0;
-    int length = 0;
-    int charClass = 0;
-    uint folded = 0;
-};
+    return (ucs4 | 0x20) >= 'a' && (ucs4 | 0x20) <= 'z';
+}
 
 int classOf(uint ucs4)
 {
-    const QChar::Category category = QChar::category(ucs4);
-    switch (category) {
+    if (ucs4 < 0x80)
+        return isAsciiLetter(ucs4) ? 2 : 0;
+    switch (QChar::category(ucs4)) {
     case QChar::Letter_Uppercase:
     case QChar::Letter_Lowercase:
     case QChar::Letter_Titlecase:
@@ -64,60 +58,123 @@ int classOf(uint ucs4)
     }
 }
 
+uint folded(uint ucs4)
+{
+    if (ucs4 < 0x80)
+        return isAsciiLetter(ucs4) ? (ucs4 | 0x20) : ucs4;
+    return QChar::toCaseFolded(ucs4);
+}
+
 bool skipped(uint ucs4)
 {
+    if (ucs4 < 0x80)
+        return false;
     return QChar::isMark(ucs4) || QChar::category(ucs4) == QChar::Other_Format;
 }
 
-// Digits of a run, as QChars holding each digit's value as '0' + value, so
-// runs of any script compare by value through CompareDigitRuns.
-struct Tokens
+// Value of a decimal digit of any script, else -1.
+int digitOf(uint ucs4)
 {
-    QVector<Token> tokens;
-    QVector<QChar> digits;
-};
-
-Tokens tokenize(const QString &text)
-{
-    Tokens result;
-    const QVector<uint> ucs4 = text.toUcs4();
-    Token *run = nullptr;
-    for (uint c : ucs4) {
-        if (skipped(c))
-            continue;
-        const int digit = QChar::digitValue(c);
-        if (digit >= 0 && QChar::category(c) == QChar::Number_DecimalDigit) {
-            if (!run) {
-                Token token;
-                token.number = true;
-                token.start = result.digits.size();
-                result.tokens.append(token);
-                run = &result.tokens.last();
-            }
-            result.digits.append(QChar(ushort('0' + digit)));
-            ++run->length;
-            continue;
-        }
-        run = nullptr;
-        Token token;
-        token.charClass = classOf(c);
-        token.folded = QChar::toCaseFolded(c);
-        result.tokens.append(token);
-    }
-    return result;
+    if (ucs4 < 0x80)
+        return ucs4 >= '0' && ucs4 <= '9' ? int(ucs4 - '0') : -1;
+    return QChar::category(ucs4) == QChar::Number_DecimalDigit ? QChar::digitValue(ucs4) : -1;
 }
 
-int compareTokens(const Tokens &a, const Token &ta, const Tokens &b, const Token &tb)
+// Reads a text code point by code point, passing over marks and format
+// characters, which the fallback order ignores.
+class Reader
 {
-    if (ta.number && tb.number)
-        return CNaturalStringCompare::CompareDigitRuns(a.digits.constData() + ta.start, ta.length,
-                                                       b.digits.constData() + tb.start, tb.length);
-    const int classA = ta.number ? 1 : ta.charClass;
-    const int classB = tb.number ? 1 : tb.charClass;
-    if (classA != classB)
-        return classA < classB ? -1 : 1;
-    if (ta.folded != tb.folded)
-        return ta.folded < tb.folded ? -1 : 1;
+public:
+    explicit Reader(const QString &text) : m_data(text.constData()), m_size(text.size()) { settle(); }
+
+    bool atEnd() const { return m_position >= m_size; }
+    int position() const { return m_position; }
+    void seek(int position)
+    {
+        m_position = position;
+        settle();
+    }
+    uint current() const { return m_current; }
+    void next()
+    {
+        m_position += m_length;
+        settle();
+    }
+
+private:
+    void read()
+    {
+        const ushort unit = m_data[m_position].unicode();
+        m_current = unit;
+        m_length = 1;
+        if (QChar::isHighSurrogate(unit) && m_position + 1 < m_size && m_data[m_position + 1].isLowSurrogate()) {
+            m_current = QChar::surrogateToUcs4(unit, m_data[m_position + 1].unicode());
+            m_length = 2;
+        }
+    }
+    void settle()
+    {
+        while (m_position < m_size) {
+            read();
+            if (!skipped(m_current))
+                return;
+            m_position += m_length;
+        }
+        m_current = 0;
+        m_length = 0;
+    }
+
+    const QChar *m_data;
+    int m_size;
+    int m_position = 0;
+    uint m_current = 0;
+    int m_length = 0;
+};
+
+// Passes over a digit run: its digits after leading zeros, where they start
+// and where the run ends.
+struct Run
+{
+    int significant = 0;
+    int firstSignificant = 0;
+    int end = 0;
+};
+
+Run scanRun(Reader &reader)
+{
+    Run run;
+    bool leading = true;
+    run.firstSignificant = reader.position();
+    while (!reader.atEnd()) {
+        const int digit = digitOf(reader.current());
+        if (digit < 0)
+            break;
+        if (leading && digit == 0) {
+            reader.next();
+            run.firstSignificant = reader.position();
+            continue;
+        }
+        leading = false;
+        ++run.significant;
+        reader.next();
+    }
+    run.end = reader.position();
+    return run;
+}
+
+// Runs of equal length compare digit by digit.
+int compareRunDigits(Reader &a, const Run &runA, Reader &b, const Run &runB)
+{
+    a.seek(runA.firstSignificant);
+    b.seek(runB.firstSignificant);
+    for (int i = 0; i < runA.significant; ++i) {
+        const int da = digitOf(a.current());
+        const int db = digitOf(b.current());
+        if (da != db)
+            return da < db ? -1 : 1;
+        a.next();
+        b.next();
+    }
     return 0;
 }
 
@@ -143,16 +200,38 @@ int CNaturalStringCompare::CompareWithoutCollator(const QString &a, const QStrin
 {
     if (a == b)
         return 0;
-    const Tokens ta = tokenize(a);
-    const Tokens tb = tokenize(b);
-    const int common = qMin(ta.tokens.size(), tb.tokens.size());
-    for (int i = 0; i < common; ++i) {
-        const int result = compareTokens(ta, ta.tokens.at(i), tb, tb.tokens.at(i));
-        if (result != 0)
-            return result;
+    Reader ra(a);
+    Reader rb(b);
+    while (!ra.atEnd() && !rb.atEnd()) {
+        const uint ca = ra.current();
+        const uint cb = rb.current();
+        const bool digitA = digitOf(ca) >= 0;
+        const bool digitB = digitOf(cb) >= 0;
+        if (digitA && digitB) {
+            const Run runA = scanRun(ra);
+            const Run runB = scanRun(rb);
+            if (runA.significant != runB.significant)
+                return runA.significant < runB.significant ? -1 : 1;
+            const int digits = compareRunDigits(ra, runA, rb, runB);
+            if (digits != 0)
+                return digits;
+            ra.seek(runA.end);
+            rb.seek(runB.end);
+            continue;
+        }
+        const int classA = digitA ? 1 : classOf(ca);
+        const int classB = digitB ? 1 : classOf(cb);
+        if (classA != classB)
+            return classA < classB ? -1 : 1;
+        const uint foldedA = folded(ca);
+        const uint foldedB = folded(cb);
+        if (foldedA != foldedB)
+            return foldedA < foldedB ? -1 : 1;
+        ra.next();
+        rb.next();
     }
-    if (ta.tokens.size() != tb.tokens.size())
-        return ta.tokens.size() < tb.tokens.size() ? -1 : 1;
+    if (ra.atEnd() != rb.atEnd())
+        return ra.atEnd() ? -1 : 1;
     return CompareCodePoints(a, b);
 }
 
