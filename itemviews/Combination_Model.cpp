@@ -155,8 +155,12 @@ QModelIndex CCombination_Model::parent(const QModelIndex &child) const
 
 int CCombination_Model::rowCount(const QModelIndex &parent) const
 {
-    if (!parent.isValid())
+    if (!parent.isValid()) {
+        // Without columns there is no cell to show.
+        if (columnCount() == 0)
+            return 0;
         return m_d->hasRootRow() ? 1 : m_d->m_totalRows;
+    }
     if (parent.model() != this)
         return 0;
     CCombinationRecord *record = m_d->recordOf(parent);

@@ -679,7 +679,12 @@ void TestCombinationModel::scripted_data()
         QCOMPARE(f.model.GetModelCount(), 0);
         f.list->appendRow(row(QStringLiteral("dropped")));
     });
-    all.insert(QStringLiteral("root columns"), [](Fixture &f) { f.model.SetColumnCount(3); });
+    all.insert(QStringLiteral("root columns"), [](Fixture &f) {
+        f.model.SetColumnCount(3);
+        f.model.SetColumnCount(0);
+        QCOMPARE(f.model.rowCount(), 0);
+        f.model.SetColumnCount(1);
+    });
 
     for (const QString &name : all.keys()) {
         QTest::addRow("%s, under a root", qPrintable(name)) << true << name;
