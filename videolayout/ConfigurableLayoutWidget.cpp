@@ -7,6 +7,8 @@
 #include <QtCore/QDebug>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QStyleOption>
 
 #include <algorithm>
 
@@ -423,6 +425,10 @@ void CConfigurableLayoutWidget::paintEvent(QPaintEvent *event)
 {
     QWidget::paintEvent(event);
     QPainter painter(this);
+    // A style sheet may give the editor a background.
+    QStyleOption option;
+    option.initFrom(this);
+    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
     QPen gridPen(Qt::darkGray);
     gridPen.setStyle(Qt::DashDotDotLine);
     const QPen mergedPen(QColor(255, 0, 0), 2, Qt::SolidLine);
