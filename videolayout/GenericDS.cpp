@@ -146,12 +146,19 @@ QString serialise(const QDomDocument &document)
 
 // Every character the codec cannot hold becomes one reference to its whole
 // code point; a lone surrogate, which no encoding can hold, becomes U+FFFD.
+// Only text and attribute values can hold such characters after the DOM's
+// own writer, which escapes neither.
 QByteArray encode(const QString &text, QTextCodec *codec)
 {
     QString out;
     out.reserve(text.size());
     for (int i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
+        if (c == QLatin1Char('\r')) {
+            // A reader turns a raw carriage return into a line feed.
+            out += QStringLiteral("&#xd;");
+            continue;
+        }
         if (c.unicode() < 0x80) {
             // Every codec a declaration can name here holds ASCII.
             out += c;

@@ -174,6 +174,7 @@ private slots:
         QTest::newRow("emoji") << (QStringLiteral("Door ") + kEmoji);
         QTest::newRow("supplementary ideograph") << kRareIdeograph;
         QTest::newRow("markup") << QStringLiteral("a < b & \"c\"");
+        QTest::newRow("carriage return") << QStringLiteral("first\r\nsecond\rthird");
     }
     void savesEveryCharacter()
     {
@@ -191,7 +192,7 @@ private slots:
         QVERIFY2(streamReaderAccepts(bytes), bytes.constData());
         // Characters the codec holds stay as its bytes.
         QTextCodec *gb = QTextCodec::codecForName("GB2312");
-        if (gb->canEncode(name))
+        if (gb->canEncode(name) && !name.contains(QLatin1Char('\r')))
             QVERIFY(bytes.contains(gb->fromUnicode(name.toHtmlEscaped().replace(QStringLiteral("&quot;"), QStringLiteral("\"")))));
         CGenericDS back;
         QVERIFY(back.LoadXML(path));
