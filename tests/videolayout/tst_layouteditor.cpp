@@ -367,6 +367,24 @@ private slots:
         QCOMPARE(e.text(QStringLiteral("Two by two"), QStringLiteral("WndSize")), QStringLiteral("3"));
     }
 
+    void reloadTakesTheShownDescriptionAlong()
+    {
+        Editor e;
+        QVERIFY(e.editor.Init(e.path));
+        e.editor.LoadLayoutElementConfig(SplitType(201));
+        QVERIFY(e.editor.Init(e.path));
+        e.drag(e.centre(0, 0), e.centre(0, 1));
+        QSignalSpy state(&e.editor, &CConfigurableLayoutWidget::SignalStateChanged);
+        // No description is shown any more: the file is written back as it was.
+        e.editor.Save();
+        QCOMPARE(state.count(), 1);
+        QCOMPARE(e.text(QStringLiteral("Two by two"), QStringLiteral("WndSize")), QStringLiteral("4"));
+        e.editor.LoadLayoutElementConfig(SplitType(201));
+        e.drag(e.centre(0, 0), e.centre(0, 1));
+        e.editor.Save();
+        QCOMPARE(e.text(QStringLiteral("Two by two"), QStringLiteral("WndSize")), QStringLiteral("3"));
+    }
+
     void fileThatStopsParsingIsLeftAlone()
     {
         Editor e;
