@@ -110,35 +110,76 @@ bool parseDocument(const Input &input, QDomDocument &document, QString &error)
     return false;
 }
 
-// The codec the document's declaration names, UTF-8 without one (the XML
-// default), as the DOM's own writer picks it.
-QTextCodec *declaredCodec(const QDomDocument &document)
+// The document's declaration as it can be written again: the DOM's own
+// parser keeps declarations that no parser reads back (a version of "1'0"),
+// so only a well-formed version, encoding name and standalone flag pass.
+struct Declaration
 {
-    const QDomNode first = document.firstChild();
-    if (first.isProcessingInstruction() && first.nodeName() == QLatin1String("xml")) {
-        static const QRegularExpression encoding(QStringLiteral("encoding\\s*=\\s*(?:\"([^\"]*)\"|'([^']*)')"));
-        const QRegularExpressionMatch match = encoding.match(first.nodeValue());
-        QString name = match.captured(1);
-        if (name.isEmpty())
-            name = match.captured(2);
-        if (QTextCodec *codec = name.isEmpty() ? nullptr : QTextCodec::codecForName(name.toLatin1()))
-            return codec;
+    bool present = false;
+    QString version = QStringLiteral("1.0");
+    QString encoding;
+    QString standalone;
+
+    QString text() const
+    {
+        QString data = QStringLiteral("version=\"%1\"").arg(version);
+        if (!encoding.isEmpty())
+            data += QStringLiteral(" encoding=\"%1\"").arg(encoding);
+        if (!standalone.isEmpty())
+            data += QStringLiteral(" standalone=\"%1\"").arg(standalone);
+        return QStringLiteral("<?xml %1?>\n").arg(data);
     }
+};
+
+Declaration declarationOf(const QDomDocument &document)
+{
+    Declaration declaration;
+    const QDomNode first = document.firstChild();
+    if (!first.isProcessingInstruction() || first.nodeName() != QLatin1String("xml"))
+        return declaration;
+    declaration.present = true;
+    static const QRegularExpression pseudoAttribute(QStringLiteral("(\\w+)\\s*=\\s*(?:\"([^\"]*)\"|'([^']*)')"));
+    static const QRegularExpression version(QStringLiteral("^1\\.[0-9]+$"));
+    static const QRegularExpression encoding(QStringLiteral("^[A-Za-z][A-Za-z0-9._-]*$"));
+    auto it = pseudoAttribute.globalMatch(first.nodeValue());
+    while (it.hasNext()) {
+        const QRegularExpressionMatch match = it.next();
+        const QString name = match.captured(1);
+        const QString value = match.captured(2).isNull() ? match.captured(3) : match.captured(2);
+        if (name == QLatin1String("version") && version.match(value).hasMatch())
+            declaration.version = value;
+        else if (name == QLatin1String("encoding") && encoding.match(value).hasMatch())
+            declaration.encoding = value;
+        else if (name == QLatin1String("standalone") && (value == QLatin1String("yes") || value == QLatin1String("no")))
+            declaration.standalone = value;
+    }
+    return declaration;
+}
+
+// The codec the declaration names, UTF-8 without one (the XML default), as
+// the DOM's own writer picks it.
+QTextCodec *codecOf(const Declaration &declaration)
+{
+    if (QTextCodec *codec = declaration.encoding.isEmpty() ? nullptr : QTextCodec::codecForName(declaration.encoding.toLatin1()))
+        return codec;
     return QTextCodec::codecForName("UTF-8");
 }
 
-// The document as text: the declaration as it stands, every other node by
-// the DOM's own writer into a stream that can hold every character.
-QString serialise(const QDomDocument &document)
+// The document as text: the declaration, then every other node by the
+// DOM's own writer into a stream that can hold every character.
+QString serialise(const QDomDocument &document, const Declaration &declaration)
 {
     QString text;
     QTextStream stream(&text, QIODevice::WriteOnly);
     stream.setCodec("UTF-8");
     for (QDomNode node = document.firstChild(); !node.isNull(); node = node.nextSibling()) {
-        if (node.isProcessingInstruction() && node.nodeName() == QLatin1String("xml"))
-            stream << "<?xml " << node.nodeValue() << "?>\n";
-        else
-            node.save(stream, 0);
+        if (node.isProcessingInstruction() && node.nodeName() == QLatin1String("xml")) {
+            // A declaration anywhere but first would make the file unreadable.
+            if (declaration.present && node == document.firstChild())
+                stream << declaration.text();
+            continue;
+        }
+        node.save(stream, 0);
     }
     stream.flush();
     return text;
@@ -228,7 +269,8 @@ bool CGenericDS::SaveXML(const QString &path)
         qWarning() << "CGenericDS::SaveXML: empty path";
         return false;
     }
-    const QByteArray bytes = encode(serialise(m_document), declaredCodec(m_document));
+    const Declaration declaration = declarationOf(m_document);
+    const QByteArray bytes = encode(serialise(m_document, declaration), codecOf(declaration));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
         qWarning() << "CGenericDS::SaveXML: cannot open" << path << file.errorString();

@@ -243,6 +243,40 @@ private slots:
         QVERIFY(bytes.contains((kChinese + kEmoji).toUtf8()));
     }
 
+    void savedDeclarationReadsBack_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("declaration");
+        // Only the DOM's own parser takes this version; it is written as 1.0.
+        QTest::newRow("odd version") << QStringLiteral("<?xml version=\"1'0\"?><r>x</r>") << QByteArray("<?xml version=\"1.0\"?>");
+        QTest::newRow("standalone") << QStringLiteral("<?xml version=\"1.1\" encoding=\"UTF-8\" standalone=\"yes\"?><r>x</r>")
+                                    << QByteArray("<?xml version=\"1.1\" encoding=\"UTF-8\" standalone=\"yes\"?>");
+        QTest::newRow("none") << QStringLiteral("<r>x</r>") << QByteArray("<r>");
+    }
+    void savedDeclarationReadsBack()
+    {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, declaration);
+        CGenericDS ds;
+        QVERIFY(ds.PhaseXml(text));
+        const QString path = m_dir.filePath(QStringLiteral("declared.xml"));
+        QVERIFY(ds.SaveXML(path));
+        QVERIFY(Fixture::readFile(path).startsWith(declaration));
+        CGenericDS back;
+        QVERIFY(back.LoadXML(path));
+        QCOMPARE(back.GetValue(), QStringLiteral("x"));
+    }
+
+    void secondRootDeclarationIsNotWritten()
+    {
+        CGenericDS ds;
+        ds.CreateASRoot(QStringLiteral("first"));
+        ds.CreateASRoot(QStringLiteral("second"));
+        const QString path = m_dir.filePath(QStringLiteral("twice.xml"));
+        QVERIFY(ds.SaveXML(path));
+        QCOMPARE(Fixture::readFile(path).count("<?xml"), 1);
+    }
+
     void saveFailsWithoutTouchingTheFile()
     {
         CGenericDS ds;
