@@ -269,8 +269,26 @@ bool CGenericDS::SaveXML(const QString &path)
         qWarning() << "CGenericDS::SaveXML: empty path";
         return false;
     }
-    const Declaration declaration = declarationOf(m_document);
-    const QByteArray bytes = encode(serialise(m_document, declaration), codecOf(declaration));
+    Declaration declaration = declarationOf(m_document);
+    QByteArray bytes = encode(serialise(m_document, declaration), codecOf(declaration));
+    // A document that read in (the DOM's own parser takes some broken
+    // encodings) can hold names the declared encoding cannot write; then
+    // UTF-8 holds them, and a document no reader would take back is not
+    // written at all.
+    const auto readsBack = [](const QByteArray &written) {
+        QDomDocument document;
+        QString error;
+        return parseDocument(written, document, error);
+    };
+    if (!m_document.documentElement().isNull() && !readsBack(bytes)) {
+        declaration.present = true;
+        declaration.encoding = QStringLiteral("UTF-8");
+        bytes = encode(serialise(m_document, declaration), codecOf(declaration));
+        if (!readsBack(bytes)) {
+            qWarning() << "CGenericDS::SaveXML: the document cannot be written readably:" << path;
+            return false;
+        }
+    }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
         qWarning() << "CGenericDS::SaveXML: cannot open" << path << file.errorString();

@@ -267,14 +267,37 @@ private slots:
         QCOMPARE(back.GetValue(), QStringLiteral("x"));
     }
 
-    void secondRootDeclarationIsNotWritten()
+    void namesTheDeclaredEncodingLacksAreWrittenInUtf8()
     {
+        // A byte GB2312 cannot decode inside an attribute name: only the
+        // DOM's own parser reads this file.
+        const QString path = m_dir.filePath(QStringLiteral("badname.xml"));
+        Fixture::writeFile(path, "<?xml version=\"1.0\" encoding=\"GB2312\"?><r><I colum\xbf=\"1\">\xd6\xd0</I></r>");
+        CGenericDS ds;
+        QVERIFY(ds.LoadXML(path));
+        QVERIFY(!ds.IsNull());
+        const QString text = ds.GetChild(0).GetValue();
+        QVERIFY(ds.SaveXML(path));
+        const QByteArray bytes = Fixture::readFile(path);
+        QVERIFY(bytes.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
+        CGenericDS back;
+        QVERIFY(back.LoadXML(path));
+        QCOMPARE(back.GetChild(0).GetValue(), text);
+        QCOMPARE(back.GetChild(0).GetName(), QStringLiteral("I"));
+    }
+
+    void unreadableDocumentIsNotWritten()
+    {
+        // Two roots: no reader takes such a file, so none is written.
         CGenericDS ds;
         ds.CreateASRoot(QStringLiteral("first"));
         ds.CreateASRoot(QStringLiteral("second"));
         const QString path = m_dir.filePath(QStringLiteral("twice.xml"));
-        QVERIFY(ds.SaveXML(path));
-        QCOMPARE(Fixture::readFile(path).count("<?xml"), 1);
+        Fixture::writeFile(path, "<kept/>");
+        Test::WarningCollector warnings;
+        QVERIFY(!ds.SaveXML(path));
+        QCOMPARE(Fixture::readFile(path), QByteArray("<kept/>"));
+        QVERIFY(warnings.contains(QStringLiteral("CGenericDS::SaveXML: ")));
     }
 
     void saveFailsWithoutTouchingTheFile()
