@@ -28,7 +28,7 @@ struct Span
     int columnSpan;
 };
 
-struct LayoutSpec
+struct LayoutPlan
 {
     int type;
     const char *name;
@@ -38,9 +38,9 @@ struct LayoutSpec
 };
 
 // The picker's split types and two custom layouts, as a host describes them.
-const QVector<LayoutSpec> &layoutSpecs()
+const QVector<LayoutPlan> &layoutPlans()
 {
-    static const QVector<LayoutSpec> specs{
+    static const QVector<LayoutPlan> plans{
         {1, "1 window", 1, 1, {}},
         {2, "4 windows", 2, 2, {}},
         {3, "6 windows", 3, 3, {{0, 0, 2, 2}}},
@@ -64,7 +64,7 @@ const QVector<LayoutSpec> &layoutSpecs()
         {201, "Lobby and doors", 3, 3, {{0, 0, 2, 3}}},
         {202, "Car park", 2, 4, {{0, 0, 2, 2}}},
     };
-    return specs;
+    return plans;
 }
 
 QString ones(int count)
@@ -77,28 +77,28 @@ bool writeDescriptions(const QString &path)
 {
     CGenericDS document;
     document.CreateASRoot(QStringLiteral("Layouts"));
-    for (const LayoutSpec &spec : layoutSpecs()) {
+    for (const LayoutPlan &plan : layoutPlans()) {
         CGenericDS config = document.CreateChild(QStringLiteral("ElementConfig"));
-        config.CreateChild(QStringLiteral("Name")).SetValue(QString::fromUtf8(spec.name));
-        config.CreateChild(QStringLiteral("Type")).SetValue(QString::number(spec.type));
-        config.CreateChild(QStringLiteral("RowStretch")).SetValue(ones(spec.rows));
-        config.CreateChild(QStringLiteral("ColumnStretch")).SetValue(ones(spec.columns));
+        config.CreateChild(QStringLiteral("Name")).SetValue(QString::fromUtf8(plan.name));
+        config.CreateChild(QStringLiteral("Type")).SetValue(QString::number(plan.type));
+        config.CreateChild(QStringLiteral("RowStretch")).SetValue(ones(plan.rows));
+        config.CreateChild(QStringLiteral("ColumnStretch")).SetValue(ones(plan.columns));
         CGenericDS count = config.CreateChild(QStringLiteral("WndSize"));
         CGenericDS items = config.CreateChild(QStringLiteral("ElementItems"));
-        QVector<bool> covered(spec.rows * spec.columns, false);
+        QVector<bool> covered(plan.rows * plan.columns, false);
         int id = 0;
-        for (int r = 0; r < spec.rows; ++r) {
-            for (int c = 0; c < spec.columns; ++c) {
-                if (covered.at(r * spec.columns + c))
+        for (int r = 0; r < plan.rows; ++r) {
+            for (int c = 0; c < plan.columns; ++c) {
+                if (covered.at(r * plan.columns + c))
                     continue;
                 Span span{r, c, 1, 1};
-                for (const Span &merged : spec.merged) {
+                for (const Span &merged : plan.merged) {
                     if (merged.row == r && merged.column == c)
                         span = merged;
                 }
                 for (int y = r; y < r + span.rowSpan; ++y) {
                     for (int x = c; x < c + span.columnSpan; ++x)
-                        covered[y * spec.columns + x] = true;
+                        covered[y * plan.columns + x] = true;
                 }
                 CGenericDS item = items.CreateChild(QStringLiteral("Item"));
                 item.SetAttribute(QStringLiteral("type"), QStringLiteral("QWidget"));
