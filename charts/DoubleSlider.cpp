@@ -18,6 +18,17 @@ namespace Tovalin {
 namespace {
 const char kDangerName[] = "m_danger_border";
 
+// Truncated toward zero; values past int saturate (a stored int can come
+// back one past the top through float rounding).
+int toInt(double value)
+{
+    if (value >= double(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    if (value <= double(std::numeric_limits<int>::min()))
+        return std::numeric_limits<int>::min();
+    return int(value);
+}
+
 // The edit's number; too many digits saturate instead of reading as 0.
 qint64 editNumber(const QString &text)
 {
@@ -62,27 +73,29 @@ CDoubleSlider::~CDoubleSlider() = default;
 
 int CDoubleSlider::Range() const
 {
-    return int(std::fabs(m_fMaxValue - m_fMinValue));
+    // Crossed handles far apart may span more than int holds.
+    const double span = std::fabs(double(m_fMaxValue) - double(m_fMinValue));
+    return span >= double(std::numeric_limits<int>::max()) ? std::numeric_limits<int>::max() : int(span);
 }
 
 int CDoubleSlider::minRange() const
 {
-    return int(m_fMinRange);
+    return toInt(m_fMinRange);
 }
 
 int CDoubleSlider::maxRange() const
 {
-    return int(m_fMaxRange);
+    return toInt(m_fMaxRange);
 }
 
 int CDoubleSlider::minValue() const
 {
-    return int(m_fMinValue);
+    return toInt(m_fMinValue);
 }
 
 int CDoubleSlider::maxValue() const
 {
-    return int(m_fMaxValue);
+    return toInt(m_fMaxValue);
 }
 
 void CDoubleSlider::setSingleStep(int step)
@@ -97,9 +110,9 @@ void CDoubleSlider::storeValue(bool upper, float value)
         return;
     held = value;
     if (upper)
-        emit maxValueChanged(int(value));
+        emit maxValueChanged(toInt(value));
     else
-        emit minValueChanged(int(value));
+        emit minValueChanged(toInt(value));
 }
 
 void CDoubleSlider::setMinValue(int val)
@@ -189,8 +202,8 @@ int CDoubleSlider::hitHandle(const QPoint &pos) const
 void CDoubleSlider::mousePressEvent(QMouseEvent *event)
 {
     m_iActiveHandle = hitHandle(event->pos());
-    if (int(m_fMinValue) == int(m_fMaxValue)) {
-        const int v = int(m_fMinValue);
+    if (toInt(m_fMinValue) == toInt(m_fMaxValue)) {
+        const int v = toInt(m_fMinValue);
         // Stacked at one end, only one handle can move away.
         if (std::fabs(v - m_fMinRange) < 0.001f)
             m_iActiveHandle = UpperHandle;
@@ -203,12 +216,12 @@ void CDoubleSlider::mousePressEvent(QMouseEvent *event)
 
 void CDoubleSlider::mouseMoveEvent(QMouseEvent *event)
 {
-    if (event->buttons() & Qt::LeftButton) {
+    if ((event->buttons() & Qt::LeftButton) && width() > 0) {
         const float product = (m_fMaxRange - m_fMinRange) * float(event->pos().x());
-        int v = int(double(m_fMinRange) + double(product) / double(width()));
+        int v = toInt(double(m_fMinRange) + double(product) / double(width()));
         // Mirrored about the middle of the range, which holds for any minimum.
         if (layoutDirection() == Qt::RightToLeft)
-            v = minimum() + maximum() - v;
+            v = toInt(double(minimum()) + maximum() - v);
         const float clamped = qBound(m_fMinRange, float(v), m_fMaxRange);
         if (m_iActiveHandle == LowerHandle)
             storeValue(false, clamped);
@@ -227,8 +240,8 @@ void CDoubleSlider::keyPressEvent(QKeyEvent *event)
         const bool upper = m_iActiveHandle == UpperHandle;
         const float held = upper ? m_fMaxValue : m_fMinValue;
         const float step = event->key() == Qt::Key_Left ? -m_fSingleStep : m_fSingleStep;
-        const int next = int(float(int(held)) + step);
-        storeValue(upper, float(qBound(int(m_fMinRange), next, int(m_fMaxRange))));
+        const int next = toInt(double(toInt(held)) + step);
+        storeValue(upper, float(qBound(toInt(m_fMinRange), next, toInt(m_fMaxRange))));
     }
     emit EditStateChanged();
     emit rangechanged(Range());
@@ -260,7 +273,7 @@ void CDoubleSlider::paintValueLabel(QPainter *painter)
 
     QStyleOptionSlider lower = option;
     lower.subControls = QStyle::SC_SliderHandle | QStyle::SC_SliderTickmarks;
-    lower.sliderPosition = lower.sliderValue = int(m_fMinValue);
+    lower.sliderPosition = lower.sliderValue = toInt(m_fMinValue);
     lower.state |= QStyle::State_Sunken;
     lower.rect = s->subControlRect(QStyle::CC_Slider, &lower, QStyle::SC_SliderHandle, this);
 
@@ -268,7 +281,7 @@ void CDoubleSlider::paintValueLabel(QPainter *painter)
 
     QStyleOptionSlider upper = option;
     upper.subControls = QStyle::SC_SliderHandle;
-    upper.sliderPosition = upper.sliderValue = int(m_fMaxValue);
+    upper.sliderPosition = upper.sliderValue = toInt(m_fMaxValue);
     upper.rect = s->subControlRect(QStyle::CC_Slider, &upper, QStyle::SC_SliderHandle, this);
 
     painter->save();
@@ -390,7 +403,7 @@ void CDoubleSlider::finishEdit(CLineEdit *edit, float &value, float rangeEnd, bo
     } else {
         // Digits beyond int stay clamped rather than wrapping.
         const qint64 number = editNumber(text);
-        const int clamped = int(qBound<qint64>(qint64(int(m_fMinRange)), number, qint64(int(m_fMaxRange))));
+        const int clamped = int(qBound<qint64>(qint64(toInt(m_fMinRange)), number, qint64(toInt(m_fMaxRange))));
         if (float(clamped) != value)
             storeValue(upper, float(clamped));
         edit->setText(QString::number(clamped));

@@ -1,4 +1,5 @@
 #include "charts/DoubleSlider.h"
+#include "foundation/StyleProperty.h"
 #include "widgets/LineEdit.h"
 
 #include <QtTest/QtTest>
@@ -94,6 +95,10 @@ private slots:
         QCOMPARE(maxSpy.count(), 1);
         slider.setMinValue(200);
         QCOMPARE(slider.Range(), 50); // crossed handles: the absolute difference
+        slider.setMinValue(std::numeric_limits<int>::min());
+        slider.setMaxValue(std::numeric_limits<int>::max());
+        QCOMPARE(slider.Range(), std::numeric_limits<int>::max());
+        QCOMPARE(slider.maxValue(), std::numeric_limits<int>::max());
     }
 
     void crossedHandles()
@@ -267,6 +272,45 @@ private slots:
         sendMouse(slider, QEvent::MouseMove, QPoint(20, 15), Qt::LeftButton);
         QCOMPARE(slider->minValue(), 18);
         QCOMPARE(minSpy.count(), 1);
+    }
+
+    void spanAndHandles()
+    {
+        CStyleProperty &property = CStyleProperty::Instance();
+        property.m_DoubleSilderPageColor = QColor(255, 0, 255);
+        property.m_SliderHandlebackColor = QColor(0, 200, 0);
+        property.m_SliderHandleBorderColor = QColor(0, 200, 0);
+        property.m_SliderHandleCenterColor = QColor(0, 0, 200);
+        ProbeSlider slider(nullptr);
+        slider.resize(300, 40);
+        slider.setMinValue(20);
+        slider.setMaxValue(80);
+        QImage image(slider.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        slider.render(&image);
+        const QPoint lower = slider.lowerHandle().center();
+        const QPoint upper = slider.upperHandle().center();
+        QVERIFY(lower.x() < upper.x());
+        // The span between the handles, one pixel below their centres.
+        QCOMPARE(image.pixelColor((lower.x() + upper.x()) / 2, lower.y() + 1), QColor(255, 0, 255));
+        // Both handles small without an active one: 14 px discs.
+        QCOMPARE(image.pixelColor(lower + QPoint(4, 1)), QColor(0, 200, 0));
+        QVERIFY(image.pixelColor(lower + QPoint(0, 1)) != QColor(0, 0, 200));
+        // Outside the span no span colour.
+        QVERIFY(image.pixelColor(lower.x() - 20, lower.y() + 1) != QColor(255, 0, 255));
+
+        // The active handle is large with its dot.
+        QHoverEvent hover(QEvent::HoverMove, slider.upperHandle().center(), QPoint(0, 0));
+        QApplication::sendEvent(&slider, &hover);
+        image.fill(Qt::white);
+        slider.render(&image);
+        QCOMPARE(image.pixelColor(upper + QPoint(0, 1)), QColor(0, 0, 200));
+        QCOMPARE(image.pixelColor(upper + QPoint(8, 1)), QColor(0, 200, 0));
+
+        slider.setEnabled(false);
+        image.fill(Qt::white);
+        slider.render(&image);
+        QVERIFY(image.pixelColor(upper + QPoint(0, 1)) != QColor(0, 0, 200));
     }
 
     void hoverActivatesHandle()
