@@ -1,4 +1,5 @@
 #include "charts/RankSlider.h"
+#include "widgets/ToolTip.h"
 
 #include <QtTest/QtTest>
 
@@ -116,6 +117,28 @@ private slots:
         slider.OnSetRankValue(1);
         QCOMPARE(slider.value(), 99);
         QCOMPARE(slider.GetCurTickString(), QStringLiteral("B"));
+    }
+
+    void toolTipNamesTheNearestStop()
+    {
+        CToolTip::hideTipImmediately();
+        CRankSlider slider(Qt::Horizontal, nullptr);
+        slider.resize(240, 40);
+        slider.setRange(0, 99);
+        slider.SetTickStrings({"Low", "Medium", "High"});
+        slider.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&slider));
+        QCursor::setPos(slider.mapToGlobal(QPoint(120, 20)));
+        QMetaObject::invokeMethod(&slider, "OnShowToolTip", Q_ARG(int, 60));
+        QVERIFY(!CToolTip::isVisible()); // switched off by default
+        slider.SetToolTipVisible(true);
+        QMetaObject::invokeMethod(&slider, "OnShowToolTip", Q_ARG(int, 60));
+        QVERIFY(CToolTip::isVisible());
+        QCOMPARE(CToolTip::text(), QStringLiteral("Medium"));
+        CToolTip::hideTipImmediately();
+        QCursor::setPos(slider.mapToGlobal(QPoint(120, 100))); // off the slider
+        QMetaObject::invokeMethod(&slider, "OnShowToolTip", Q_ARG(int, 90));
+        QVERIFY(!CToolTip::isVisible());
     }
 
     void labelsNeedThreeStringsAndTextBelow()
