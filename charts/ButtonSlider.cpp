@@ -92,6 +92,8 @@ void CButtonSlider::startRepeat(QTimer *&timer, void (CButtonSlider::*stepper)()
 {
     if (!timer) {
         timer = new QTimer(this);
+        // Never early: a hold of t ms gives at most t / 100 repeats.
+        timer->setTimerType(Qt::PreciseTimer);
         connect(timer, &QTimer::timeout, this, stepper);
     }
     timer->start(kRepeatInterval);

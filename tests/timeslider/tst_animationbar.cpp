@@ -596,7 +596,7 @@ private slots:
     {
         Shown s;
         QVERIFY(s.ready());
-        QTest::qWait(50);
+        QTest::qWait(200); // the first paints after showing
         PaintCounter counter(&s.bar);
         QTest::qWait(300);
         QCOMPARE(counter.count, 0);
