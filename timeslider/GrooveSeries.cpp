@@ -22,6 +22,8 @@ void CGrooveSeries::Draw(QPainter *painter, const CChartStyleOption *style)
     const int top = static_cast<int>(m_vecY.first());
     const QRect target(x1, top, x2 + 1 - x1, m_nHeight);
     const QMargins margins(2, 3, 2, 3);
+    // Narrower than its borders the image would spill out of the range.
+    painter->setClipRect(target, Qt::IntersectClip);
     qDrawBorderPixmap(painter, target, margins, style->m_pixGroove, style->m_pixGroove.rect(), margins);
 }
 
