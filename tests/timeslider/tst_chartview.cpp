@@ -8,6 +8,8 @@
 #include "timeslider/ChartStyleOption.h"
 #include "timeslider/MultiChartView.h"
 #include "timeslider/SingleChartView.h"
+#include "foundation/Initialization.h"
+#include "foundation/StyleSheetManager.h"
 #include "widgets/Frame.h"
 
 #include <QtGui/QPainter>
@@ -38,6 +40,7 @@ private slots:
     void namesAndTooltips();
     void zoomButtonsSignal();
     void currentDateTime();
+    void sampleSheetGivesPictures();
 };
 
 void TestChartView::valueToPixel_data()
@@ -424,6 +427,25 @@ void TestChartView::currentDateTime()
     view.SetCurrentDateTime(first.addDays(1));
     QCOMPARE(date.count(), 2);
     QCOMPARE(view.GetCalendarBtn()->text(), QStringLiteral("2026/03/30 08:05:09"));
+}
+
+void TestChartView::sampleSheetGivesPictures()
+{
+    QString sheet;
+    QVERIFY(InitResource(Test::sampleBundlePath(), sheet, false));
+    Test::WarningCollector warnings;
+    qApp->setStyleSheet(TransStyleSheetMark(sheet, true));
+    CMultiChartView multi;
+    CSingleChartView single;
+    multi.ensurePolished();
+    single.ensurePolished();
+    qApp->setStyleSheet(QString());
+    QVERIFY2(warnings.messages().isEmpty(), qPrintable(warnings.messages().join('\n')));
+    QVERIFY(!multi.GetPixTag().isNull());
+    QVERIFY(!multi.GetPixLock().isNull());
+    QVERIFY(!single.GetPixTag().isNull());
+    QVERIFY(multi.GetColorLeftChartBackground().isValid());
+    QVERIFY(multi.GetColorRightChartBackground() != multi.GetColorLeftChartBackground());
 }
 
 TOVALIN_TIMELINE_TEST_MAIN(TestChartView)
