@@ -11,7 +11,7 @@ namespace {
 
 QSize logicalSize(const QPixmap &pixmap)
 {
-    return pixmap.isNull() ? QSize() : pixmap.size() / pixmap.devicePixelRatio();
+    return pixmap.isNull() ? QSize(0, 0) : pixmap.size() / pixmap.devicePixelRatio();
 }
 
 } // namespace
