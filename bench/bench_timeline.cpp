@@ -9,6 +9,7 @@
 #include "timeslider/AxisSeries.h"
 #include "timeslider/BackGroundSeries.h"
 #include "timeslider/ChartAxis.h"
+#include "timeslider/ChartStyleOption.h"
 #include "timeslider/LockSeries.h"
 #include "timeslider/MouseTextSeries.h"
 #include "timeslider/MultiChartView.h"
@@ -138,6 +139,10 @@ int main(int argc, char **argv)
         view.repaint();
     });
 
+    CChartStyleOption style;
+    style.m_colorLeftChartBackground = view.GetColorLeftChartBackground();
+    style.m_colorRightChartBackground = view.GetColorRightChartBackground();
+    style.m_colorTopBackground = view.GetColorTopBackground();
     const double pixelOfTime = kDay / view.GetChartRect().width();
     double offset = 0;
     const double dragMs = Bench::bestMs(
@@ -149,11 +154,24 @@ int main(int argc, char **argv)
         },
         20);
 
+    // Where a drag step goes: the picture, and the paint that copies it.
+    const double paintMs = Bench::bestMs([&] { view.repaint(); }, 20);
+    const double layersMs = Bench::bestMs(
+        [&] {
+            offset += pixelOfTime;
+            view.HorizontalAxis()->SetRange(dayStart + offset, dayStart + kDay + offset);
+            QPainter painter(&floorPixmap);
+            view.DrawSeries(&painter, &style);
+        },
+        20);
+
     Bench::report(QStringLiteral("timeline full rebuild 64x10000"), rebuildMs, QStringLiteral("fillRect per segment"),
                   floorMs, kRebuildGoal);
     Bench::report(QStringLiteral("timeline drag step 64x10000"), dragMs, QStringLiteral("fillRect per segment"),
                   floorMs, kDragGoal);
     std::printf("INFO|timeline drag step|%.3f ms against a %.0f ms frame slice (%.2f)\n", dragMs, kFrameSliceMs,
                 dragMs / kFrameSliceMs);
+    std::printf("INFO|timeline drag step parts|layers %.3f ms, paint %.3f ms, picture and rest %.3f ms\n", layersMs,
+                paintMs, dragMs - layersMs - paintMs);
     return 0;
 }

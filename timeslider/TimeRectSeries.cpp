@@ -3,6 +3,7 @@
 #include "timeslider/AxisPanel.h"
 #include "timeslider/ChartAxis.h"
 
+#include <QtGui/QImage>
 #include <QtGui/QPainter>
 
 #include <algorithm>
@@ -13,19 +14,30 @@ namespace Tovalin {
 namespace {
 
 // Gives the painter the same pixels as filling every rectangle in turn,
-// with fewer calls: rectangles that add no pixel are dropped, and
-// consecutive opaque fills of one brush on one band that touch or overlap
-// become one fill.
-class FillRun
+// with far fewer calls. An opaque solid fill on the band (top and height)
+// of the fills before it only decides the colour its pixel columns end
+// with: those colours are collected in a one-pixel strip, and the strip is
+// stretched over the band in one call when the band changes, another kind
+// of fill comes or the layer is done. Columns no fill reached stay
+// transparent in the strip and leave the picture as it was. Rectangles
+// that add no pixel are dropped.
+class FillSink
 {
 public:
-    explicit FillRun(QPainter *painter)
+    FillSink(QPainter *painter, int xMin, int xMax, QImage &strip)
         : m_painter(painter)
+        , m_base(xMin)
+        , m_strip(strip)
     {
+        const int width = qMax(1, xMax - xMin + 2);
+        if (m_strip.width() != width || m_strip.format() != QImage::Format_ARGB32_Premultiplied)
+            m_strip = QImage(width, 1, QImage::Format_ARGB32_Premultiplied);
+        m_strip.fill(Qt::transparent);
+        m_columns = reinterpret_cast<QRgb *>(m_strip.scanLine(0));
     }
-    ~FillRun() { flush(); }
-    FillRun(const FillRun &) = delete;
-    FillRun &operator=(const FillRun &) = delete;
+    ~FillSink() { flush(); }
+    FillSink(const FillSink &) = delete;
+    FillSink &operator=(const FillSink &) = delete;
 
     void fill(const QRect &rect, const QBrush &brush, double opacity)
     {
@@ -35,44 +47,54 @@ public:
         const int right = qMax(rect.x(), rect.x() + rect.width());
         if (left == right || rect.height() == 0)
             return;
-        if (opacity < 1.0 || !brush.isOpaque()) {
+        const int first = left - m_base;
+        const int last = right - m_base;
+        if (opacity < 1.0 || first < 0 || last > m_strip.width() || brush.style() != Qt::SolidPattern
+            || brush.color().alpha() != 255) {
             flush();
             m_painter->setOpacity(opacity);
             m_painter->fillRect(rect, brush);
             m_painter->setOpacity(1.0);
             return;
         }
-        if (m_pending && m_top == rect.y() && m_height == rect.height() && left <= m_right && right >= m_left
-            && (m_brush == &brush || *m_brush == brush)) {
-            m_left = qMin(m_left, left);
-            m_right = qMax(m_right, right);
-            return;
+        if (m_used && (m_top != rect.y() || m_height != rect.height()))
+            flush();
+        if (!m_used) {
+            m_used = true;
+            m_top = rect.y();
+            m_height = rect.height();
+            m_first = first;
+            m_last = last;
         }
-        flush();
-        m_pending = true;
-        m_left = left;
-        m_right = right;
-        m_top = rect.y();
-        m_height = rect.height();
-        m_brush = &brush;
+        m_first = qMin(m_first, first);
+        m_last = qMax(m_last, last);
+        std::fill(m_columns + first, m_columns + last, brush.color().rgba());
     }
 
     void flush()
     {
-        if (!m_pending)
+        if (!m_used)
             return;
-        m_pending = false;
-        m_painter->fillRect(QRect(m_left, m_top, m_right - m_left, m_height), *m_brush);
+        m_used = false;
+        const QRect source(m_first, 0, m_last - m_first, 1);
+        const QRect target = QRect(m_base + m_first, m_top, m_last - m_first, m_height).normalized();
+        m_painter->save();
+        m_painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
+        m_painter->drawImage(target, m_strip, source);
+        m_painter->restore();
+        std::fill(m_columns + m_first, m_columns + m_last, 0);
     }
 
 private:
     QPainter *m_painter;
-    bool m_pending = false;
-    int m_left = 0;
-    int m_right = 0;
+    int m_base;
+    QImage &m_strip;
+    QRgb *m_columns = nullptr;
+    bool m_used = false;
     int m_top = 0;
     int m_height = 0;
-    const QBrush *m_brush = nullptr;
+    int m_first = 0;
+    int m_last = 0;
 };
 
 } // namespace
@@ -279,7 +301,7 @@ void CTimeRectSeries::Draw(QPainter *painter, const CChartStyleOption *style)
     const double opacity = m_pXAxis->m_dFirstOpacity;
     const bool allTypes = m_listFilter.contains(-1);
 
-    FillRun run(painter);
+    FillSink run(painter, xMin, xMax, m_imageStrip);
     // The segments inside the edited range once more, at full strength.
     const auto refill = [&](int a, int b, int top, int h, const QBrush &brush) {
         if (hasEdit && b >= e1 && a <= e2) {
@@ -326,7 +348,6 @@ void CTimeRectSeries::Draw(QPainter *painter, const CChartStyleOption *style)
             run.fill(rect, item.brush, opacity);
             refill(x, right, m_nRowTop, h, item.brush);
         }
-        run.flush();
     }
 }
 

@@ -7,6 +7,7 @@
 #include <QtCore/QHash>
 #include <QtCore/QList>
 #include <QtCore/QVector>
+#include <QtGui/QImage>
 
 namespace Tovalin {
 
@@ -56,6 +57,8 @@ private:
     int m_nRowTop = -1;
     int m_nRowBottom = -1;
     QList<int> m_listFilter;
+    // Scratch of the draw: the colour each pixel column ends with.
+    QImage m_imageStrip;
 };
 
 } // namespace Tovalin
