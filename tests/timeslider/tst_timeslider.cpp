@@ -284,7 +284,7 @@ void TestTimeSlider::playTimeCentresWindow()
     QCOMPARE(time.count(), 1);
     QCOMPARE(slider.view->GetCalendarBtn()->text(), expected.toString("yyyy/MM/dd hh:mm:ss"));
 
-    // The same time by date-time, in another time spec, is the same play time.
+    // The same instant given in UTC is the same play time.
     slider.OnPlayTime(expected.toUTC());
     QCOMPARE(deliver(rebuilt), 0);
 }
