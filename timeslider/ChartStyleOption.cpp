@@ -1,0 +1,10 @@
+#include "timeslider/ChartStyleOption.h"
+
+namespace Tovalin {
+
+CChartStyleOption::CChartStyleOption()
+    : QStyleOption(Version, Type)
+{
+}
+
+} // namespace Tovalin

@@ -1,0 +1,261 @@
+#include "timeslider/ChartView.h"
+
+#include "Button/PushButton.h"
+#include "Button/ToolButton.h"
+#include "Label/Label.h"
+#include "foundation/IconFontLoader.h"
+#include "timeslider/ChartStyleOption.h"
+#include "widgets/Frame.h"
+
+#include <QtGui/QPainter>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QStylePainter>
+
+namespace Tovalin {
+
+CChartView::CChartView(QWidget *parent)
+    : QFrame(parent)
+    , m_pCalendarBtn(new CPushButton(this))
+    , m_pZoomInBtn(new CToolButton(this))
+    , m_pZoomOutBtn(new CToolButton(this))
+    , m_pZoomLabel(new CLabel(this))
+    , m_pCameraNameLabel(nullptr)
+    , m_pFilterBtn(nullptr)
+    , m_pFilterFrame(new CFrame(this))
+    , m_colorAxisName(114, 114, 114)
+    , m_colorAxisText(150, 150, 150)
+    , m_colorAxisSmallText(Qt::white)
+    , m_colorScaleLine(114, 114, 114)
+    , m_colorMidLineTimeText(Qt::white)
+    , m_colorMidLine(Qt::yellow)
+    , m_colorMouseText(Qt::white)
+    , m_colorTag(131, 131, 131)
+{
+    setAttribute(Qt::WA_MouseTracking);
+    setAutoFillBackground(true);
+
+    m_pCalendarBtn->setObjectName(QStringLiteral("CalendarBtn"));
+    m_pCalendarBtn->setCursor(Qt::PointingHandCursor);
+
+    m_pZoomInBtn->setObjectName(QStringLiteral("ZoomInBtn"));
+    m_pZoomOutBtn->setObjectName(QStringLiteral("ZoomOutBtn"));
+    for (CToolButton *button : {m_pZoomInBtn, m_pZoomOutBtn}) {
+        button->setCursor(Qt::ArrowCursor);
+        button->setAutoRepeat(true);
+        button->setAutoRepeatDelay(800);
+        button->setAutoRepeatInterval(800);
+    }
+
+    m_pZoomLabel->hide();
+    m_pZoomLabel->setStyleSheet(QStringLiteral("QLabel{color:white}"));
+
+    m_pFilterFrame->setObjectName(QStringLiteral("m_pFilterFrame"));
+    m_pFilterFrame->setFixedSize(130, 21);
+    m_pFilterFrame->setFrameShape(QFrame::StyledPanel);
+    m_pFilterFrame->setFrameShadow(QFrame::Raised);
+    auto *layout = new QGridLayout(m_pFilterFrame);
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_pCameraNameLabel = new CLabel(m_pFilterFrame);
+    m_pCameraNameLabel->setObjectName(QStringLiteral("m_pCameraNameLabel"));
+    m_pCameraNameLabel->setFixedSize(109, 21);
+    layout->addWidget(m_pCameraNameLabel, 0, 0);
+    m_pFilterBtn = new CPushButton(m_pFilterFrame);
+    m_pFilterBtn->setObjectName(QStringLiteral("m_pFilterBtn"));
+    m_pFilterBtn->setFixedSize(21, 21);
+    layout->addWidget(m_pFilterBtn, 0, 1);
+
+    connect(m_pZoomInBtn, &QAbstractButton::pressed, this, &CChartView::SignalZoomIn);
+    connect(m_pZoomOutBtn, &QAbstractButton::pressed, this, &CChartView::SignalZoomOut);
+    connect(m_pCalendarBtn, &QAbstractButton::clicked, this, &CChartView::SignalCalendarBtnClicked);
+    connect(m_pFilterBtn, &QAbstractButton::clicked, this, &CChartView::SignalFilterRec);
+
+    CIconFontLoader &icons = CIconFontLoader::Instance();
+    icons.SetIcon(m_pZoomInBtn, QChar(0xE6C7), tr("ZoomIn"), true);
+    icons.SetIcon(m_pZoomOutBtn, QChar(0xE6C8), tr("ZoomOut"), true);
+    icons.SetIcon(m_pFilterBtn, QChar(0xE61D), tr("Filter"), true);
+}
+
+CChartView::~CChartView() = default;
+
+void CChartView::SetMidLineTimeText(const QString &text)
+{
+    m_strMidLineTimeText = text;
+}
+
+QString CChartView::GetMidLineTimeText() const
+{
+    return m_strMidLineTimeText;
+}
+
+void CChartView::SetCurrentDateTime(const QDateTime &dateTime)
+{
+    emit SignalCalenderTimeChanged(dateTime);
+    if (dateTime.date() != m_dtCurrent.date())
+        emit SignalCalendarDateChanged(dateTime.date());
+    m_dtCurrent = dateTime;
+    m_pCalendarBtn->setText(dateTime.toString(QStringLiteral("yyyy/MM/dd hh:mm:ss")));
+}
+
+QDateTime CChartView::GetCurrentDateTime() const
+{
+    return m_dtCurrent;
+}
+
+void CChartView::SetCalendarBtnHide(bool hide)
+{
+    m_bCalendarHide = hide;
+    m_pCalendarBtn->setHidden(hide);
+}
+
+void CChartView::SetFilterFrameHide(bool hide)
+{
+    m_bFilterFrameHide = hide;
+    m_pFilterFrame->setHidden(hide);
+}
+
+void CChartView::SetFilterBtnVisible(bool visible)
+{
+    m_pFilterBtn->setVisible(visible);
+}
+
+void CChartView::SetCameraName(const QString &name)
+{
+    m_pCameraNameLabel->setText(name);
+}
+
+void CChartView::SetZoomText(const QString &text)
+{
+    m_pZoomLabel->show();
+    m_pZoomLabel->setText(text);
+}
+
+void CChartView::GetMargins(int &left, int &right) const
+{
+    left = m_nLeftMargin;
+    right = m_nRightMargin;
+}
+
+QPixmap CChartView::GetPixmap() const
+{
+    return m_pixmap;
+}
+
+CPushButton *CChartView::GetCalendarBtn() const
+{
+    return m_pCalendarBtn;
+}
+
+CToolButton *CChartView::GetZoomInBtn() const
+{
+    return m_pZoomInBtn;
+}
+
+CToolButton *CChartView::GetZoomOutBtn() const
+{
+    return m_pZoomOutBtn;
+}
+
+CLabel *CChartView::GetZoomLabel() const
+{
+    return m_pZoomLabel;
+}
+
+CLabel *CChartView::GetCameraNameLabel() const
+{
+    return m_pCameraNameLabel;
+}
+
+CPushButton *CChartView::GetFilterBtn() const
+{
+    return m_pFilterBtn;
+}
+
+CFrame *CChartView::GetFilterFrame() const
+{
+    return m_pFilterFrame;
+}
+
+#define TOVALIN_CHART_PROPERTY(Type, Name, member)                                                           \
+    Type CChartView::Get##Name() const { return member; }                                                    \
+    void CChartView::Set##Name(const Type &value) { member = value; }
+
+TOVALIN_CHART_PROPERTY(QColor, ColorAxisName, m_colorAxisName)
+TOVALIN_CHART_PROPERTY(QColor, ColorAxisText, m_colorAxisText)
+TOVALIN_CHART_PROPERTY(QColor, ColorAxisSmallText, m_colorAxisSmallText)
+TOVALIN_CHART_PROPERTY(QColor, ColorScaleLine, m_colorScaleLine)
+TOVALIN_CHART_PROPERTY(QColor, ColorMidLineTimeText, m_colorMidLineTimeText)
+TOVALIN_CHART_PROPERTY(QColor, ColorMidLine, m_colorMidLine)
+TOVALIN_CHART_PROPERTY(QColor, ColorMouseText, m_colorMouseText)
+TOVALIN_CHART_PROPERTY(QColor, ColorTag, m_colorTag)
+#undef TOVALIN_CHART_PROPERTY
+
+bool CChartView::GetShowMidLine() const
+{
+    return m_bShowMidLine;
+}
+
+void CChartView::SetShowMidLine(bool show)
+{
+    m_bShowMidLine = show;
+}
+
+void CChartView::UpdatePixmap()
+{
+    m_pixmap = QPixmap(size());
+    if (m_pixmap.isNull())
+        return;
+    QPainter painter(&m_pixmap);
+    // A new pixmap holds whatever memory it got: start from the background.
+    painter.fillRect(m_pixmap.rect(), palette().brush(backgroundRole()));
+    SetChartRect(m_nLeftMargin, 0, width() - m_nRightMargin - m_nLeftMargin, height() - 2);
+    SetWidgetRect(rect());
+    DrawChart(&painter);
+    painter.end();
+    update();
+}
+
+void CChartView::DrawChart(QPainter *painter)
+{
+    CChartStyleOption option;
+    option.initFrom(this);
+    FillChartStyle(&option);
+    option.m_colorAxisName = m_colorAxisName;
+    option.m_colorAxisText = m_colorAxisText;
+    option.m_colorAxisSmallText = m_colorAxisSmallText;
+    option.m_colorScaleLine = m_colorScaleLine;
+    option.m_colorTag = m_colorTag;
+    option.m_colorMouseText = m_colorMouseText;
+    option.m_colorMidLine = m_colorMidLine;
+    DrawSeries(painter, &option);
+}
+
+void CChartView::DrawMidLine(QPainter *painter)
+{
+    painter->setPen(QPen(m_colorMidLine, 3, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    const int x = m_rectChart.center().x();
+    painter->drawLine(x, 0, x, m_rectChart.height());
+}
+
+void CChartView::customEvent(QEvent *event)
+{
+    Q_UNUSED(event)
+    UpdatePixmap();
+    emit SignalMove();
+}
+
+void CChartView::paintEvent(QPaintEvent *event)
+{
+    Q_UNUSED(event)
+    QStylePainter painter(this);
+    painter.drawPixmap(0, 0, m_pixmap);
+    DrawMidLine(&painter);
+}
+
+void CChartView::resizeEvent(QResizeEvent *event)
+{
+    QFrame::resizeEvent(event);
+    UpdatePixmap();
+}
+
+} // namespace Tovalin
