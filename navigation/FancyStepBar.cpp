@@ -250,9 +250,14 @@ void CFancyStepBar::setStepsFixHeight()
 {
     int tallest = 0;
     for (CFancyStep *step : qAsConst(m_steps)) {
+        // Measured with the theme's fonts, and with wrapped messages at the step's width.
+        step->ensurePolished();
         step->setMinimumHeight(0);
         step->setMaximumHeight(QWIDGETSIZE_MAX);
-        tallest = qMax(tallest, step->sizeHint().height());
+        int height = step->sizeHint().height();
+        if (step->hasHeightForWidth())
+            height = qMax(height, step->heightForWidth(m_stepWidth));
+        tallest = qMax(tallest, height);
     }
     for (CFancyStep *step : qAsConst(m_steps))
         step->setFixedHeight(tallest);
