@@ -3,12 +3,14 @@
 #include "foundation/Global.h"
 
 #include <QtCore/QList>
+#include <QtCore/QMetaType>
 #include <QtCore/QPointer>
 
 #include "widgets/ShadowWidget.h"
 #include <QtWidgets/QFrame>
 
 enum AnchorLevel { AnchorFirstLevel = 0, AnchorSecondLevel = 1 };
+Q_DECLARE_METATYPE(AnchorLevel)
 
 namespace Tovalin {
 

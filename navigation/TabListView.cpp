@@ -41,11 +41,19 @@ void CTabListView::AddTab(const QString &icon, const QString &selectedIcon, cons
 
 void CTabListView::InsertTab(const QString &icon, const QString &selectedIcon, const QString &text, int row)
 {
+    if (row < 0) {
+        qWarning("CTabListView::InsertTab: row %d out of range", row);
+        return;
+    }
     addTab(icon, selectedIcon, text, row);
 }
 
 void CTabListView::addTab(const QString &icon, const QString &selectedIcon, const QString &text, int row)
 {
+    if (row > m_model->rowCount()) {
+        qWarning("CTabListView::InsertTab: row %d out of range", row);
+        return;
+    }
     auto *item = new QStandardItem;
     item->setData(text, CTabItemDelegate::TextRole);
     item->setData(icon, CTabItemDelegate::IconRole);

@@ -9,8 +9,6 @@
 
 using namespace Tovalin;
 
-Q_DECLARE_METATYPE(AnchorLevel)
-
 namespace {
 
 QList<QFrame *> anchors(const CAnchorBar &bar)

@@ -78,6 +78,13 @@ private slots:
                  QStringLiteral("a_sel.svg"));
         view.SetCurrentTab(2);
         QCOMPARE(view.currentIndex().row(), 2);
+
+        Test::WarningCollector warnings;
+        view.InsertTab(QString(), QString(), QStringLiteral("D"), 9);
+        view.InsertTab(QString(), QString(), QStringLiteral("D"), -1);
+        QCOMPARE(view.model()->rowCount(), 3);
+        QCOMPARE(warnings.messages().size(), 2);
+        QVERIFY(warnings.contains(QStringLiteral("CTabListView::InsertTab: ")));
     }
 
     void expandWidthFollowsTheLongestText()
@@ -127,6 +134,18 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(list.view->width(), 230, 3000);
         QCOMPARE(list.view->height(), 240);
         QCOMPARE(list.view->pos(), QPoint(0, 0));
+        list.leave();
+        QTRY_COMPARE_WITH_TIMEOUT(list.view->width(), 48, 3000);
+    }
+
+    void longTextWidensFurther()
+    {
+        List list;
+        const QString wide = textOfWidth(150);
+        list.view->AddTab(QString(), QString(), wide);
+        QCOMPARE(list.view->geometry(), QRect(0, 0, 48, 240));
+        list.enter();
+        QTRY_COMPARE_WITH_TIMEOUT(list.view->width(), textWidth(wide) + 118, 3000);
         list.leave();
         QTRY_COMPARE_WITH_TIMEOUT(list.view->width(), 48, 3000);
     }
