@@ -21,13 +21,6 @@ QString colorName(const QColor &color)
     return color.name(QColor::HexArgb);
 }
 
-// Restyling repaints the widget and the bar: only do it for a real change.
-void setSheet(QWidget *widget, const QString &styleSheet)
-{
-    if (widget->styleSheet() != styleSheet)
-        widget->setStyleSheet(styleSheet);
-}
-
 int levelSpacing(AnchorLevel level)
 {
     return level == AnchorFirstLevel ? 12 : 28;
@@ -131,30 +124,28 @@ void CAnchor::deselect()
 void CAnchor::on_LoadStateStyle()
 {
     // The whole look follows from the state, so each change restyles once
-    // and painting never has to.
+    // and painting never has to. One sheet on the anchor reaches both labels:
+    // a sheet per label would cost a style of its own each.
     const CAnchorProperty &colors = CAnchorProperty::Instance();
-    const QString base = QLatin1String(kTransparent);
-    QString own = base;
-    QString title = base;
+    QString sheet = QLatin1String(kTransparent);
     if (m_packUp) {
         if (m_pressed)
-            own += QStringLiteral("Tovalin--CAnchor{background-color: %1;}").arg(colorName(colors.m_anchorBgPressColor));
+            sheet += QStringLiteral("Tovalin--CAnchor{background-color: %1;}").arg(colorName(colors.m_anchorBgPressColor));
         else if (m_hover)
-            own += QStringLiteral("Tovalin--CAnchor{background-color: %1;}").arg(colorName(colors.m_anchorBgHoverColor));
+            sheet += QStringLiteral("Tovalin--CAnchor{background-color: %1;}").arg(colorName(colors.m_anchorBgHoverColor));
     }
     if (m_selected)
-        title += QStringLiteral("QLabel#AnchorTitle{color: %1; background-color: transparent; font-weight: 500}")
+        sheet += QStringLiteral("QLabel#AnchorTitle{color: %1; background-color: transparent; font-weight: 500}")
                      .arg(colorName(colors.m_anchorSelectTextColor));
     else if (!m_packUp && (m_hover || m_pressed))
-        title += QStringLiteral("QLabel#AnchorTitle{color: %1;}").arg(colorName(colors.m_disableTextColor));
+        sheet += QStringLiteral("QLabel#AnchorTitle{color: %1;}").arg(colorName(colors.m_disableTextColor));
     else
-        title += QStringLiteral("QLabel#AnchorTitle{color: %1;}").arg(colorName(colors.m_textColor));
-    setSheet(this, own);
-    setSheet(m_iconLabel, base);
-    const bool titleChanged = m_titleLabel->styleSheet() != title;
-    setSheet(m_titleLabel, title);
-    if (titleChanged)
-        showTitle();
+        sheet += QStringLiteral("QLabel#AnchorTitle{color: %1;}").arg(colorName(colors.m_textColor));
+    if (styleSheet() == sheet)
+        return;
+    setStyleSheet(sheet);
+    // The title's font may have changed with the selection.
+    showTitle();
 }
 
 void CAnchor::stateChanged()
