@@ -211,15 +211,18 @@ void CFancyStep::setIconContent(const QString &key, const QPixmap &pixmap, const
 void CFancyStep::refreshLook()
 {
     const bool unorderedDot = m_orderMode == StepUnordered && !m_iconStep;
-    // Title and icon label colours.
+    // Title and icon label colours, in one sheet on the step that reaches
+    // both labels (a sheet per label costs a style of its own each).
+    QString sheet;
     if (m_selected)
-        setSheet(m_titleLabel, m_orderMode == StepOrdered ? marked("QLabel{color: neutral1;}")
-                                                          : QStringLiteral("QLabel{font-size: 14px;}"));
+        sheet = m_orderMode == StepOrdered ? marked("QLabel#StepTitle{color: neutral1;}")
+                                           : QStringLiteral("QLabel#StepTitle{font-size: 14px;}");
     else
-        setSheet(m_titleLabel, unorderedDot ? QStringLiteral("QLabel{font-size: 14px;}")
-                                            : marked("QLabel{color: neutral2;}"));
+        sheet = unorderedDot ? QStringLiteral("QLabel#StepTitle{font-size: 14px;}")
+                             : marked("QLabel#StepTitle{color: neutral2;}");
     if (m_orderMode == StepOrdered)
-        setSheet(m_iconLabel, m_selected ? marked("color: neutral-f;") : marked("color: neutral2;"));
+        sheet += m_selected ? marked("QLabel#StepIcon{color: neutral-f;}") : marked("QLabel#StepIcon{color: neutral2;}");
+    setSheet(this, sheet);
 
     // Icon label content.
     if (m_iconStep) {
