@@ -281,6 +281,8 @@ void CCrumb::setCrumbLayout(int lastShownIndex)
 {
     if (m_titles.isEmpty())
         return;
+    m_laidOutWidth = width();
+    m_laidOutLast = lastShownIndex;
     delete layout();
     resetContentWndLayout();
 
@@ -522,6 +524,8 @@ void CCrumb::paintEvent(QPaintEvent *event)
 void CCrumb::resizeEvent(QResizeEvent *event)
 {
     QFrame::resizeEvent(event);
+    if (width() == m_laidOutWidth && m_laidOutLast < 0)
+        return;
     setCrumbLayout(-1);
 }
 

@@ -87,6 +87,10 @@ private:
     CPopoverDialog *m_popup = nullptr;
     QWidget *m_popupContent = nullptr;
     QDateTime m_popupHideTime;
+    // The width and last shown title of the last layout: a resize that keeps
+    // both (the first show, a height change) changes nothing.
+    int m_laidOutWidth = -1;
+    int m_laidOutLast = -1;
 };
 
 } // namespace Tovalin

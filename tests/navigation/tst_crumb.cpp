@@ -195,6 +195,19 @@ private slots:
         popup->hide();
     }
 
+    void resizingRefolds()
+    {
+        Folded fixture;
+        fixture.crumb.setFixedWidth(1000);
+        QVERIFY(ellipsis(fixture.crumb)->isHidden());
+        QCOMPARE(title(fixture.crumb, fixture.texts.at(1))->window(), &fixture.crumb);
+        QCOMPARE(visibleSeparators(fixture.crumb), 4);
+        fixture.crumb.setFixedWidth(500);
+        QVERIFY(ellipsis(fixture.crumb)->isVisible());
+        // After title 0 and after the last folded title 2, then after title 3.
+        QCOMPARE(visibleSeparators(fixture.crumb), 3);
+    }
+
     void pressOnTheEllipsisThatClosesTheListKeepsItClosed()
     {
         Folded fixture;
