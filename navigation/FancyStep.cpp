@@ -121,7 +121,10 @@ void CFancyStep::setIcons(const QString &normal, const QString &succeeded, const
     }
     m_iconKey = QStringLiteral("host:") + normal;
     m_iconLabel->setPixmap(QPixmap(normal));
-    refreshLook();
+    // With host icons the state picks among the rendered ones at once;
+    // otherwise the host's icon stays until the next status or selection.
+    if (m_iconStep)
+        refreshLook();
 }
 
 void CFancyStep::applySizes()
