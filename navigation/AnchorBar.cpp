@@ -80,7 +80,7 @@ void CAnchorBar::insertFirstAnchor(int first, const QString &title)
     auto *group = new Group;
     group->first = createAnchor(AnchorFirstLevel, first, -1, title);
     m_groups.insert(first, group);
-    setAnchorsLayout();
+    placeInLayout(group->first);
     setAnchorBarHeight();
     setAnchorBarWidth();
 }
@@ -113,7 +113,7 @@ void CAnchorBar::insertSecondAnchor(int first, int second, const QString &title)
     anchor->setVisible(expanded);
     setAnchorBarHeight();
     setAnchorBarWidth();
-    setAnchorsLayout();
+    placeInLayout(anchor);
 }
 
 void CAnchorBar::setFirstLevelTilte(int first, const QString &title)
@@ -185,6 +185,33 @@ void CAnchorBar::on_selectAnchor(AnchorLevel anchorLevel, int nFirstIndex, int n
     setAnchorBarHeight();
     emit anchorSelected(anchorLevel, nFirstIndex, nSecondIndex);
     update();
+}
+
+int CAnchorBar::layoutPosition(const CAnchor *anchor) const
+{
+    int position = 0;
+    for (const Group *group : qAsConst(m_groups)) {
+        if (group->first == anchor)
+            return position;
+        ++position;
+        for (const CAnchor *second : group->seconds) {
+            if (second == anchor)
+                return position;
+            ++position;
+        }
+    }
+    return -1;
+}
+
+void CAnchorBar::placeInLayout(CAnchor *anchor)
+{
+    // One new anchor goes into its place; the column is built only once.
+    auto *column = qobject_cast<QVBoxLayout *>(layout());
+    if (!column) {
+        setAnchorsLayout();
+        return;
+    }
+    column->insertWidget(layoutPosition(anchor), anchor);
 }
 
 void CAnchorBar::setAnchorsLayout()

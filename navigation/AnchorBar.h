@@ -73,6 +73,8 @@ private:
 
     CAnchor *createAnchor(AnchorLevel level, int first, int second, const QString &title);
     CAnchor *anchorAt(AnchorLevel level, int first, int second) const;
+    int layoutPosition(const CAnchor *anchor) const;
+    void placeInLayout(CAnchor *anchor);
     void setAnchorsLayout();
     void setAnchorBarHeight();
     void setAnchorBarWidth();

@@ -220,6 +220,13 @@ private slots:
         QCOMPARE(selected.last().at(1).toInt(), 2);
         QCOMPARE(selected.last().at(2).toInt(), 2);
         QCOMPARE(fixture.bar.height(), 4 * 36 + 3 * 36 + 24);
+        // Each new anchor stands in its place in the column.
+        QStringList order;
+        for (const char *title : {"Zero", "One", "Two", "Two.0", "Two.1", "Two.2", "Three"})
+            order << QLatin1String(title);
+        for (int i = 0; i + 1 < order.size(); ++i)
+            QVERIFY2(anchor(fixture.bar, order.at(i))->y() < anchor(fixture.bar, order.at(i + 1))->y(),
+                     qPrintable(order.at(i)));
     }
 
     void packUpFloatsInAShadowedToolWindow()
