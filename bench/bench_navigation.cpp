@@ -23,7 +23,8 @@ namespace {
 constexpr int kBars = 20;
 constexpr double kGoal = 2.0;
 
-// kBars top-level widgets made by make, shown and painted, then deleted.
+// kBars top-level widgets made by make, shown and painted, then deleted;
+// best of nine, the machine being shared.
 double barsMs(const std::function<QWidget *()> &make)
 {
     return Bench::bestMs([&] {
@@ -38,7 +39,7 @@ double barsMs(const std::function<QWidget *()> &make)
             bar->grab();
         qDeleteAll(bars);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    });
+    }, 9);
 }
 
 // The plain form: labels in a row or a column.
