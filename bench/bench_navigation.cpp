@@ -69,7 +69,7 @@ void benchCrumb()
         crumb->creatCrumb(path);
         return crumb;
     });
-    // The same pieces by hand: a row of titles and separators with a button,
+    // The same widgets by hand: a row of titles and separators with a button,
     // and a hidden pop-up that holds the titles which do not fit.
     const double theirs = barsMs([&] {
         QStringList row;
