@@ -1,0 +1,10 @@
+#include "navigation/CrumbSeparator.h"
+
+namespace Tovalin {
+
+CCrumbSeparator::CCrumbSeparator(QWidget *parent)
+    : QLabel(parent)
+{
+}
+
+} // namespace Tovalin
