@@ -1,0 +1,57 @@
+#include "GalleryPage.h"
+
+#include "charts/HollowPieChart.h"
+
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QVBoxLayout>
+
+using namespace Tovalin;
+
+namespace {
+
+QList<PieChartStruct> cameraStates()
+{
+    return {{QObject::tr("Online"), qRgb(82, 196, 26), 36.0},
+            {QObject::tr("Offline"), qRgb(191, 191, 191), 9.0},
+            {QObject::tr("Fault"), qRgb(245, 34, 45), 3.0}};
+}
+
+QWidget *createPieChartsPage(QWidget *parent)
+{
+    auto *page = new QWidget(parent);
+    auto *layout = new QVBoxLayout(page);
+    Gallery::addText(QObject::tr("Ring charts"), "GalleryTitle", page, layout);
+
+    auto *status = new QLabel(QObject::tr("Click a ring of style 7, 8 or 10"), page);
+    status->setObjectName(QStringLiteral("GalleryText"));
+    auto *grid = new QGridLayout;
+    for (int style = CHollowPieChart::Style1; style <= CHollowPieChart::Style10; ++style) {
+        auto *chart = new CHollowPieChart(page);
+        chart->SetDrawStyle(CHollowPieChart::DrawStyle(style));
+        chart->SetTitle(QObject::tr("Cameras"));
+        chart->SetContent(style == CHollowPieChart::Style8 || style == CHollowPieChart::Style10
+                              ? QObject::tr("Alarms")
+                              : QStringLiteral("48|total"));
+        chart->SetContentNum(QStringLiteral("12"));
+        chart->SetExceptionItems({2});
+        chart->setMinimumSize(style <= CHollowPieChart::Style6 ? QSize(300, 150) : QSize(150, 150));
+        chart->PrepareElements(cameraStates());
+        QObject::connect(chart, &CHollowPieChart::SignalClickedException, status, [status](bool exception) {
+            status->setText(exception ? QObject::tr("A faulty slice") : QObject::tr("A normal slice"));
+        });
+        QObject::connect(chart, &CHollowPieChart::SignalMouseClicked, status,
+                         [status] { status->setText(QObject::tr("The number was clicked")); });
+        auto *cell = new QVBoxLayout;
+        cell->addWidget(new QLabel(QObject::tr("Style %1").arg(style + 1), page));
+        cell->addWidget(chart, 1);
+        grid->addLayout(cell, style / 4, style % 4);
+    }
+    layout->addLayout(grid, 1);
+    layout->addWidget(status);
+    return page;
+}
+
+} // namespace
+
+TOVALIN_GALLERY_PAGE(222, "Pie charts", createPieChartsPage);
