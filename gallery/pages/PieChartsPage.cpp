@@ -1,8 +1,10 @@
 #include "GalleryPage.h"
 
 #include "charts/HollowPieChart.h"
+#include "charts/PieChartWidget.h"
 
 #include <QtWidgets/QGridLayout>
+#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
 
@@ -49,6 +51,21 @@ QWidget *createPieChartsPage(QWidget *parent)
     }
     layout->addLayout(grid, 1);
     layout->addWidget(status);
+
+    Gallery::addText(QObject::tr("Pie chart widget: ring, legend and gauge"), "GalleryText", page, layout);
+    auto *widgets = new QHBoxLayout;
+    const DrawStyle styles[] = {RingStyle, PieLegendStyle, GaugeStyle};
+    for (DrawStyle style : styles) {
+        auto *pie = new CPieChartWidget(page);
+        pie->SetDrawStyle(style);
+        pie->setMinimumSize(style == PieLegendStyle ? QSize(360, 180) : QSize(220, 180));
+        QList<PieChartStruct> slices = cameraStates();
+        if (style == GaugeStyle)
+            slices[1].value = 1.0; // the needle points at the entries valued 1
+        pie->PrepareElements(slices);
+        widgets->addWidget(pie, 1);
+    }
+    layout->addLayout(widgets, 1);
     return page;
 }
 
