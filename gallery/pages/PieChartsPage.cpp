@@ -1,6 +1,7 @@
 #include "GalleryPage.h"
 
 #include "charts/HollowPieChart.h"
+#include "charts/PieChartGroupBox.h"
 #include "charts/PieChartWidget.h"
 
 #include <QtWidgets/QGridLayout>
@@ -66,6 +67,22 @@ QWidget *createPieChartsPage(QWidget *parent)
         widgets->addWidget(pie, 1);
     }
     layout->addLayout(widgets, 1);
+
+    Gallery::addText(QObject::tr("Pie chart panels"), "GalleryText", page, layout);
+    auto *panels = new QHBoxLayout;
+    for (DrawStyle style : styles) {
+        auto *panel = new CPieChartGroupBox(page);
+        panel->setMinimumSize(300, 240);
+        panel->SetDrawStyle(style);
+        panel->SetModuleText(QObject::tr("Cameras"));
+        QList<PieChartStruct> slices = cameraStates();
+        if (style == GaugeStyle)
+            slices[1].value = 1.0;
+        panel->PrepareElements(slices);
+        panel->SetInformationLabelText(QObject::tr("48 cameras in 3 areas"));
+        panels->addWidget(panel, 1);
+    }
+    layout->addLayout(panels, 1);
     return page;
 }
 
