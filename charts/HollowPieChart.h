@@ -20,7 +20,7 @@ class TOVALIN_EXPORT CHollowPieChart : public CWidget
 {
     Q_OBJECT
 public:
-    enum DrawStyle {
+    enum DrawStyle : int {
         Style1 = 0, // pie left, title and legend with values right
         Style2,     // pie left under a band, title above, two lines in the hole, names
         Style3,     // pie centred, a large and a small line in the hole

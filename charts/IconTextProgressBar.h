@@ -13,7 +13,7 @@ class CLabel;
 class CBusyProgressBarWidget;
 
 // How the busy block of a progress bar is drawn.
-enum BusyProgressBarModel {
+enum BusyProgressBarModel : int {
     BusySolid = 0,   // a solid block of the busy colour
     BusyGradient = 1 // a block half as wide as the track, fading in and out
 };
@@ -29,12 +29,13 @@ class TOVALIN_EXPORT CIconTextProgressBar : public QProgressBar
     Q_PROPERTY(QColor m_roundColor READ roundColor WRITE setRoundColor)
     Q_PROPERTY(QColor m_backgroundColor READ backgroundColor WRITE setBackgroundColor)
 public:
-    enum ProgressBarRadius {
+    // Other values give square corners, so the type must hold any int.
+    enum ProgressBarRadius : int {
         RadiusNone = 0,  // square corners
         RadiusSmall = 1, // 2 px
         RadiusRound = 2  // half the groove thickness
     };
-    enum ProgressBarTextPos {
+    enum ProgressBarTextPos : int {
         TextBeside = 0, // at the trailing end of the groove
         TextBottom = 1  // centred under the groove
     };

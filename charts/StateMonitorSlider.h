@@ -20,7 +20,7 @@ class TOVALIN_EXPORT CStateMonitorSlider : public CWidget
 {
     Q_OBJECT
 public:
-    enum InitStyle {
+    enum InitStyle : int {
         InitHorizontal = 0,
         InitVertical = 1
     };

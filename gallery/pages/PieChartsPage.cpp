@@ -2,8 +2,10 @@
 
 #include "charts/HollowPieChart.h"
 #include "charts/PieChartGroupBox.h"
+#include "charts/PieChartView.h"
 #include "charts/PieChartWidget.h"
 
+#include <QtGui/QStandardItemModel>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
@@ -83,6 +85,28 @@ QWidget *createPieChartsPage(QWidget *parent)
         panels->addWidget(panel, 1);
     }
     layout->addLayout(panels, 1);
+
+    Gallery::addText(QObject::tr("Pie chart view of a model (right-click for labels, drag to select)"), "GalleryText",
+                     page, layout);
+    auto *model = new QStandardItemModel(4, 1, page);
+    const QStringList areas{QObject::tr("Lobby"), QObject::tr("Parking"), QObject::tr("Gate"), QObject::tr("Roof")};
+    const double counts[] = {12, 7, 1, 3};
+    const char *colours[] = {"#1890ff", "#52c41a", "#fa8c16", "#f5222d"};
+    QList<QModelIndex> cells;
+    for (int row = 0; row < 4; ++row) {
+        auto *item = new QStandardItem;
+        item->setData(counts[row], Qt::DisplayRole);
+        item->setData(QString::fromLatin1(colours[row]), Qt::UserRole + 1);
+        model->setItem(row, 0, item);
+        model->setVerticalHeaderItem(row, new QStandardItem(areas.at(row)));
+        cells.append(model->index(row, 0));
+    }
+    auto *view = new CPieChartView(page);
+    view->setModel(model);
+    view->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    view->setMinimumSize(560, 220);
+    view->ReDrawChart(cells, true);
+    layout->addWidget(view, 1);
     return page;
 }
 
