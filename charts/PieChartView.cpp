@@ -86,6 +86,23 @@ void CPieChartView::ReDrawChart(QList<QModelIndex> indexes, bool useRowHeaders)
     viewport()->update();
 }
 
+QVector<CPieChartView::Slice> CPieChartView::slices() const
+{
+    QVector<Slice> result;
+    if (!(m_dTotalValue > 0))
+        return result;
+    double at = 0.0;
+    for (const QPersistentModelIndex &chosen : m_listIndexes) {
+        const double value = cellValue(chosen);
+        if (!(value > 0))
+            continue;
+        const double span = value * 360.0 / m_dTotalValue;
+        result.append({chosen, at, span});
+        at += span;
+    }
+    return result;
+}
+
 bool CPieChartView::sliceOf(const QModelIndex &index, double *start, double *angle) const
 {
     if (!index.isValid() || !(m_dTotalValue > 0))
@@ -288,11 +305,21 @@ QRegion CPieChartView::itemRegion(const QModelIndex &index) const
     double angle = 0;
     if (!sliceOf(index, &start, &angle))
         return QRegion();
+    return sliceRegion(start, angle);
+}
+
+QPainterPath CPieChartView::slicePath(double start, double angle) const
+{
     QPainterPath path;
     path.moveTo(m_iTotalSize / 2, m_iTotalSize / 2);
     path.arcTo(QRectF(m_iMargin, m_iMargin, m_iPieSize, m_iPieSize), start, qMin(angle, 360.0));
     path.closeSubpath();
-    return QRegion(path.toFillPolygon().toPolygon());
+    return path;
+}
+
+QRegion CPieChartView::sliceRegion(double start, double angle) const
+{
+    return QRegion(slicePath(start, angle).toFillPolygon().toPolygon());
 }
 
 int CPieChartView::rows(const QModelIndex &index) const
@@ -375,10 +402,14 @@ void CPieChartView::setSelection(const QRect &rect, QItemSelectionModel::Selecti
     int firstColumn = std::numeric_limits<int>::max();
     int lastRow = -1;
     int lastColumn = -1;
-    for (const QPersistentModelIndex &index : qAsConst(m_listIndexes)) {
-        if (!index.isValid() || index.parent() != rootIndex())
+    const QVector<Slice> all = slices();
+    for (const Slice &slice : all) {
+        const QPersistentModelIndex &index = slice.index;
+        if (index.parent() != rootIndex())
             continue;
-        if (!itemRegion(index).intersected(area).isEmpty()) {
+        // Rasterise a slice's region only when its outline's box meets the band.
+        const QPolygon outline = slicePath(slice.start, slice.angle).toFillPolygon().toPolygon();
+        if (outline.boundingRect().intersects(area) && QRegion(outline).intersects(area)) {
             firstRow = qMin(firstRow, index.row());
             lastRow = qMax(lastRow, index.row());
             firstColumn = qMin(firstColumn, index.column());
@@ -395,11 +426,15 @@ void CPieChartView::setSelection(const QRect &rect, QItemSelectionModel::Selecti
 
 QRegion CPieChartView::visualRegionForSelection(const QItemSelection &selection) const
 {
+    // Every cell with a slice has the viewport as its rectangle and every
+    // other cell an empty one, so only the chosen cells need a look.
     QRegion region;
-    for (const QItemSelectionRange &range : selection) {
-        for (int row = range.top(); row <= range.bottom(); ++row)
-            for (int column = range.left(); column <= range.right(); ++column)
-                region += visualRect(model()->index(row, column, range.parent()));
+    const QVector<Slice> all = slices();
+    for (const Slice &slice : all) {
+        if (selection.contains(slice.index)) {
+            region += visualRect(slice.index);
+            break;
+        }
     }
     return region;
 }

@@ -4,6 +4,7 @@
 
 #include <QtCore/QPersistentModelIndex>
 #include <QtCore/QVector>
+#include <QtGui/QPainterPath>
 #include <QtWidgets/QAbstractItemView>
 
 class QRubberBand;
@@ -68,6 +69,16 @@ private:
     double cellValue(const QPersistentModelIndex &index) const;
     // Start and span (degrees) of a chosen cell's slice; false when it has none.
     bool sliceOf(const QModelIndex &index, double *start, double *angle) const;
+    struct Slice
+    {
+        QPersistentModelIndex index;
+        double start;
+        double angle;
+    };
+    // Every slice in one pass, in drawing order.
+    QVector<Slice> slices() const;
+    QRegion sliceRegion(double start, double angle) const;
+    QPainterPath slicePath(double start, double angle) const;
 
     int m_iMargin;
     int m_iTotalSize;
