@@ -5,6 +5,8 @@
 #include "charts/TitleInformationWidget.h"
 
 #include <QtGui/QImage>
+#include "ScaledRun.h"
+
 #include <QtTest/QtTest>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QLabel>
@@ -188,5 +190,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPieChartPanels)
+TOVALIN_TEST_MAIN_AT_TWO_RATIOS(TestPieChartPanels)
 #include "tst_piechartpanels.moc"

@@ -9,6 +9,8 @@
 #include <QtCore/QResource>
 #include <QtGui/QFontMetrics>
 #include <QtGui/QHelpEvent>
+#include "ScaledRun.h"
+
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QProgressBar>
@@ -185,5 +187,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestUpLoadFrame)
+TOVALIN_TEST_MAIN_AT_TWO_RATIOS(TestUpLoadFrame)
 #include "tst_uploadframe.moc"
