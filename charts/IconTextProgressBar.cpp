@@ -39,6 +39,7 @@ CIconTextProgressBar::CIconTextProgressBar(QWidget *parent)
     , m_pBusyWidget(nullptr)
     , m_iMaxHeight(0)
     , m_bUpdating(false)
+    , m_strText(QStringLiteral("50%"))
 {
     setRange(0, 100000);
     setFormat(QString());
@@ -46,7 +47,7 @@ CIconTextProgressBar::CIconTextProgressBar(QWidget *parent)
     m_pTextLabel = new CLabel(this);
     m_pTextLabel->setFixedHeight(kLabelHeight);
     m_pTextLabel->setMaximumWidth(kLabelMaxWidth);
-    m_pTextLabel->setText(QStringLiteral("50%"));
+    m_pTextLabel->setText(m_strText);
     m_pTextLabel->setObjectName(QStringLiteral("m_iconTextProgressBarText"));
 
     m_pBusyWidget = new CBusyProgressBarWidget(this);
@@ -91,9 +92,10 @@ void CIconTextProgressBar::setPercentage(float percent)
     if (m_pTextLabel) {
         const double whole = std::trunc(shown);
         if (shown - whole >= 0.001)
-            m_pTextLabel->setText(QString::number(shown, 'f', 2) + QLatin1Char('%'));
+            m_strText = QString::number(shown, 'f', 2) + QLatin1Char('%');
         else
-            m_pTextLabel->setText(QString::number(whole, 'f', 0) + QLatin1Char('%'));
+            m_strText = QString::number(whole, 'f', 0) + QLatin1Char('%');
+        m_pTextLabel->setText(m_strText);
     }
     updateProgressBar();
 }
@@ -107,6 +109,7 @@ float CIconTextProgressBar::getPercentage() const
 
 void CIconTextProgressBar::setCustomText(const QString &text)
 {
+    m_strText = text;
     m_pTextLabel->setText(text);
     updateProgressBar();
 }
@@ -235,13 +238,14 @@ void CIconTextProgressBar::updateProgressBar()
 void CIconTextProgressBar::updateBeside(int radius)
 {
     CLabel *label = m_pTextLabel;
+    label->setText(m_strText);
     label->adjustSize();
     const QRect bounds = QFontMetrics(label->font())
-                             .boundingRect(QRect(0, 0, kLabelMaxWidth, 1024), Qt::TextWrapAnywhere, label->text());
+                             .boundingRect(QRect(0, 0, kLabelMaxWidth, 1024), Qt::TextWrapAnywhere, m_strText);
     label->setFixedSize(bounds.size());
     if (!m_bWordWrap) {
         label->setFixedHeight(kLabelHeight);
-        label->setText(QFontMetrics(label->font()).elidedText(label->text(), Qt::ElideRight, label->width()));
+        label->setText(QFontMetrics(label->font()).elidedText(m_strText, Qt::ElideRight, label->width()));
     }
 
     int height = kGrooveBox;
@@ -276,13 +280,14 @@ void CIconTextProgressBar::updateBeside(int radius)
 void CIconTextProgressBar::updateBottom(int radius)
 {
     CLabel *label = m_pTextLabel;
+    label->setText(m_strText);
     label->adjustSize();
     const QRect bounds = QFontMetrics(label->font())
-                             .boundingRect(QRect(0, 0, width(), 1024), Qt::TextWrapAnywhere, label->text());
+                             .boundingRect(QRect(0, 0, width(), 1024), Qt::TextWrapAnywhere, m_strText);
     label->setFixedSize(bounds.size());
     if (!m_bWordWrap) {
         label->setFixedHeight(kLabelHeight);
-        label->setText(QFontMetrics(label->font()).elidedText(label->text(), Qt::ElideRight, label->width()));
+        label->setText(QFontMetrics(label->font()).elidedText(m_strText, Qt::ElideRight, label->width()));
     }
     if (m_bUrgent && label->height() <= kGrooveBox)
         label->setFixedSize(bounds.width(), kGrooveBox);

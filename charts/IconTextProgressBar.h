@@ -95,6 +95,9 @@ private:
     QColor m_roundColor;
     QColor m_roundErrorColor;
     QColor m_backgroundColor;
+    // The whole label text: every pass elides from it, so a narrow moment
+    // does not cut the text for good.
+    QString m_strText;
 };
 
 } // namespace Tovalin

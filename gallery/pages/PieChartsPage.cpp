@@ -35,12 +35,19 @@ QWidget *createPieChartsPage(QWidget *parent)
         auto *chart = new CHollowPieChart(page);
         chart->SetDrawStyle(CHollowPieChart::DrawStyle(style));
         chart->SetTitle(QObject::tr("Cameras"));
-        chart->SetContent(style == CHollowPieChart::Style8 || style == CHollowPieChart::Style10
-                              ? QObject::tr("Alarms")
-                              : QStringLiteral("48|total"));
+        if (style == CHollowPieChart::Style8 || style == CHollowPieChart::Style10)
+            chart->SetContent(QObject::tr("Alarms"));
+        else if (style == CHollowPieChart::Style6)
+            chart->SetContent(QStringLiteral("48"));
+        else
+            chart->SetContent(QStringLiteral("48|total"));
         chart->SetContentNum(QStringLiteral("12"));
         chart->SetExceptionItems({2});
-        chart->setMinimumSize(style <= CHollowPieChart::Style6 ? QSize(300, 150) : QSize(150, 150));
+        // The bare rings centre their number only when not wider than tall.
+        if (style <= CHollowPieChart::Style6)
+            chart->setMinimumSize(300, 150);
+        else
+            chart->setFixedSize(150, 150);
         chart->PrepareElements(cameraStates());
         QObject::connect(chart, &CHollowPieChart::SignalClickedException, status, [status](bool exception) {
             status->setText(exception ? QObject::tr("A faulty slice") : QObject::tr("A normal slice"));

@@ -25,8 +25,9 @@ QWidget *createProgressBarPage(QWidget *parent)
     form->addRow(new QLabel(QObject::tr("Text beside"), page), beside);
 
     auto *under = new CIconTextProgressBar(page);
+    // The text under the groove is fitted to the bar's width when it is set.
+    under->resize(480, under->height());
     under->setTextPos(CIconTextProgressBar::TextBottom);
-    under->setCustomText(QObject::tr("Copying recordings"));
     under->setPercentage(64.0f);
     under->setCustomText(QObject::tr("Copying recordings"));
     form->addRow(new QLabel(QObject::tr("Text under"), page), under);

@@ -228,6 +228,19 @@ private slots:
         QCOMPARE(bar.layout()->contentsMargins(), QMargins(0, 32, 98, 0));
     }
 
+    void narrowMomentKeepsTheWholeText()
+    {
+        CIconTextProgressBar bar(nullptr);
+        bar.resize(40, 24);
+        bar.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bar));
+        bar.setTextPos(CIconTextProgressBar::TextBottom);
+        bar.setCustomText(QStringLiteral("Copying recordings"));
+        QVERIFY(bar.textLabel()->text().endsWith(QChar(0x2026)));
+        bar.resize(600, bar.height());
+        QCOMPARE(bar.textLabel()->text(), QStringLiteral("Copying recordings"));
+    }
+
     void sheetPropertiesReachTheChunk()
     {
         QWidget host;
