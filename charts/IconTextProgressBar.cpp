@@ -148,13 +148,7 @@ void CIconTextProgressBar::setMaxHeight(int height)
 void CIconTextProgressBar::setUrgent(bool urgent)
 {
     m_bUrgent = urgent;
-    if (urgent)
-        m_pTextLabel->setStyleSheet(
-            QStringLiteral("Tovalin--CIconTextProgressBar>Tovalin--CLabel#m_iconTextProgressBarText{color:#%1;}")
-                .arg(hexColor(m_roundErrorColor)));
-    else
-        m_pTextLabel->setStyleSheet(
-            QStringLiteral("Tovalin--CIconTextProgressBar>Tovalin--CLabel#m_iconTextProgressBarText{}"));
+    applyLabelSheet();
     updateProgressBar();
 }
 
@@ -228,6 +222,9 @@ void CIconTextProgressBar::updateProgressBar()
 {
     if (!m_pTextLabel || !m_pLayout)
         return;
+    // An error colour the theme set after setUrgent reaches the text too.
+    if (m_bUrgent)
+        applyLabelSheet();
     const int radius = radiusFor(m_eRadius, m_iWidth);
     if (m_eTextPos == TextBeside)
         updateBeside(radius);
@@ -309,6 +306,17 @@ void CIconTextProgressBar::updateBottom(int radius)
 
     const int right = width() - label->width() - (m_bUrgent ? 4 : 0);
     m_pLayout->setContentsMargins(0, 32, right / 2, 0);
+}
+
+void CIconTextProgressBar::applyLabelSheet()
+{
+    const QString sheet =
+        m_bUrgent
+            ? QStringLiteral("Tovalin--CIconTextProgressBar>Tovalin--CLabel#m_iconTextProgressBarText{color:#%1;}")
+                  .arg(hexColor(m_roundErrorColor))
+            : QStringLiteral("Tovalin--CIconTextProgressBar>Tovalin--CLabel#m_iconTextProgressBarText{}");
+    if (m_pTextLabel->styleSheet() != sheet)
+        m_pTextLabel->setStyleSheet(sheet);
 }
 
 void CIconTextProgressBar::applyStyleSheet(const QString &sheet)

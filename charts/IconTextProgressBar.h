@@ -80,6 +80,7 @@ private:
     void updateBeside(int radius);
     void updateBottom(int radius);
     void applyStyleSheet(const QString &sheet);
+    void applyLabelSheet();
 
     CLabel *m_pTextLabel;
     QHBoxLayout *m_pLayout;

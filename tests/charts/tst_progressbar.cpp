@@ -178,6 +178,12 @@ private slots:
         QCOMPARE(bar.textLabel()->styleSheet(),
                  QStringLiteral("Tovalin--CIconTextProgressBar>Tovalin--CLabel#m_iconTextProgressBarText"
                                 "{color:#ffe81123;}"));
+        // A later error colour reaches the text at the next pass.
+        bar.setRoundErrorColor(QColor(0x12, 0x34, 0x56));
+        bar.setWidth(8);
+        QCOMPARE(bar.textLabel()->styleSheet(),
+                 QStringLiteral("Tovalin--CIconTextProgressBar>Tovalin--CLabel#m_iconTextProgressBarText"
+                                "{color:#ff123456;}"));
         bar.setUrgent(false);
         QCOMPARE(bar.textLabel()->styleSheet(),
                  QStringLiteral("Tovalin--CIconTextProgressBar>Tovalin--CLabel#m_iconTextProgressBarText{}"));
