@@ -86,6 +86,9 @@ CAbstractItemView::CAbstractItemView(QWidget *parent)
 
     viewport()->setAttribute(Qt::WA_Hover);
     viewport()->setAttribute(Qt::WA_AcceptTouchEvents);
+    // One finger scrolls the view here; the scroll area's two-finger pan
+    // would scroll it by pixels as if they were rows.
+    viewport()->ungrabGesture(Qt::PanGesture);
 }
 
 CAbstractItemView::~CAbstractItemView()
