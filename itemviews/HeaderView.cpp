@@ -701,14 +701,42 @@ void CHeaderView::paintSection(QPainter *painter, const QRect &rect, int logical
         header.rect = rect;
         header.section = section;
         header.sortIndicator = QStyleOptionHeader::None;
+        // The style may leave its clip on the painter.
+        painter->save();
         style()->drawControl(QStyle::CE_Header, &header, painter, this);
+        painter->restore();
         if (m_hoverSection != section)
             itemOption.state &= ~QStyle::State_MouseOver;
-        style()->drawControl(QStyle::CE_ItemViewItem, &itemOption, painter, this);
         if (m_checkAllIndicator && !m_checkAllIndicator->isHidden()) {
+            // The indicator sits right after the box, centred on it; the
+            // text follows the indicator instead of running under it.
             const QRect check = style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &itemOption, this);
-            m_checkAllIndicator->move(rightToLeft ? QPoint(check.left() - m_checkAllIndicator->width(), check.top())
-                                                  : check.topRight());
+            const int width = m_checkAllIndicator->width();
+            const int top = check.center().y() - m_checkAllIndicator->height() / 2;
+            m_checkAllIndicator->move(rightToLeft ? check.left() - width : check.right() + 1, top);
+            const QString text = itemOption.text;
+            const bool hasText = itemOption.features & QStyleOptionViewItem::HasDisplay;
+            itemOption.features &= ~QStyleOptionViewItem::HasDisplay;
+            itemOption.text.clear();
+            painter->save();
+            style()->drawControl(QStyle::CE_ItemViewItem, &itemOption, painter, this);
+            painter->restore();
+            if (hasText) {
+                QRect textRect = rect;
+                if (rightToLeft)
+                    textRect.setRight(check.left() - width - 4);
+                else
+                    textRect.setLeft(check.right() + 1 + width + 4);
+                painter->save();
+                painter->setPen(itemOption.palette.color(isEnabled() ? QPalette::Normal : QPalette::Disabled, QPalette::Text));
+                painter->drawText(textRect, int(QStyle::visualAlignment(layoutDirection(), itemOption.displayAlignment)),
+                                  fontMetrics().elidedText(text, Qt::ElideRight, textRect.width()));
+                painter->restore();
+            }
+        } else {
+            painter->save();
+            style()->drawControl(QStyle::CE_ItemViewItem, &itemOption, painter, this);
+            painter->restore();
         }
     } else {
         const QAbstractItemModel *itemModel = model();
