@@ -229,8 +229,6 @@ Qt::CheckState CHeaderView::rowsCheckState()
 void CHeaderView::SuspendCheckTracking(bool suspend)
 {
     m_trackingSuspended = suspend;
-    if (suspend)
-        m_rowStatesValid = false;
 }
 
 void CHeaderView::applyCheckState()
@@ -260,8 +258,15 @@ void CHeaderView::OnUpdateCheckState()
 
 void CHeaderView::OnDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight)
 {
-    if (m_trackingSuspended || topLeft.parent().isValid() || topLeft.column() > 0 || bottomRight.column() < 0)
+    if (topLeft.parent().isValid() || topLeft.column() > 0 || bottomRight.column() < 0)
         return;
+    if (m_trackingSuspended) {
+        // Rows of an insertion still to come are read when it arrives; a
+        // change to a row already counted makes the count stale.
+        if (model() && m_rowStates.size() == model()->rowCount())
+            m_rowStatesValid = false;
+        return;
+    }
     if (!isCountActive()) {
         m_rowStatesValid = false;
         return;
