@@ -77,10 +77,9 @@ signals:
     void signalDoubleClickToResize(int clicked_column, int content_width);
     void SignalMouseMove(QModelIndex miIndex);
 
-protected:
-    using QTreeView::dataChanged;
-
 protected slots:
+    // Qt's model connection reaches the three-argument dataChanged; this one
+    // is for derived views and calls by name, and restarts the refit delay.
     virtual void dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight);
     void rowsInserted(const QModelIndex &parent, int start, int end) override;
     void rowsAboutToBeRemoved(const QModelIndex &parent, int start, int end) override;

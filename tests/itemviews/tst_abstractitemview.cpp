@@ -51,6 +51,20 @@ public:
     }
 };
 
+// Counts the reads of row check states.
+class CountingModel : public QStandardItemModel
+{
+public:
+    using QStandardItemModel::QStandardItemModel;
+    mutable int checkReads = 0;
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (role == Qt::CheckStateRole)
+            ++checkReads;
+        return QStandardItemModel::data(index, role);
+    }
+};
+
 } // namespace
 
 class TestAbstractItemView : public QObject
@@ -77,6 +91,7 @@ private slots:
     void clickTogglesOnlyEnabledBoxes_data();
     void clickTogglesOnlyEnabledBoxes();
     void headerClickChecksAllRows();
+    void singleRowChangesReadSingleRows();
 
     // painting and fitting
     void gridLineUnderRows_data();
@@ -347,6 +362,23 @@ void TestAbstractItemView::headerClickChecksAllRows()
     QCOMPARE(changed.count(), 1);
     f.appendRow();
     QCOMPARE(f.rowState(3), 2);
+}
+
+void TestAbstractItemView::singleRowChangesReadSingleRows()
+{
+    CountingModel model(0, 1);
+    model.setHeaderData(0, Qt::Horizontal, int(Qt::Unchecked), Qt::CheckStateRole);
+    CAbstractItemView view;
+    view.setModel(&model);
+    const int rows = 400;
+    model.checkReads = 0;
+    for (int row = 0; row < rows; ++row)
+        model.appendRow(new QStandardItem(QStringLiteral("Camera %1").arg(row)));
+    for (int row = 0; row < rows; ++row)
+        model.setData(model.index(row, 0), int(Qt::Checked), Qt::CheckStateRole);
+    QCOMPARE(model.headerData(0, Qt::Horizontal, Qt::CheckStateRole).toInt(), int(Qt::Checked));
+    // A few reads per changed row, never a recount of every row.
+    QVERIFY2(model.checkReads < 10 * rows, qPrintable(QString::number(model.checkReads)));
 }
 
 void TestAbstractItemView::gridLineUnderRows_data()
