@@ -93,6 +93,13 @@ CAbstractItemView::CAbstractItemView(QWidget *parent)
 
 CAbstractItemView::~CAbstractItemView()
 {
+    // Hiding the children in QWidget's destructor still emits their
+    // signals; nothing of this class may answer them any more.
+    disconnect(m_headerView, nullptr, this, nullptr);
+    if (m_scrollBarDelegate && m_scrollBarDelegate->verScrollBar())
+        disconnect(m_scrollBarDelegate->verScrollBar(), nullptr, this, nullptr);
+    for (const QMetaObject::Connection &connection : qAsConst(m_modelConnections))
+        disconnect(connection);
     delete m_sortProxyModel;
 }
 
@@ -161,6 +168,12 @@ void CAbstractItemView::dataChanged(const QModelIndex &topLeft, const QModelInde
 {
     QTreeView::dataChanged(topLeft, bottomRight, QVector<int>());
     restartResizeTimer();
+}
+
+void CAbstractItemView::dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
+                                    const QVector<int> &roles)
+{
+    QTreeView::dataChanged(topLeft, bottomRight, roles);
 }
 
 void CAbstractItemView::rowsInserted(const QModelIndex &parent, int start, int end)

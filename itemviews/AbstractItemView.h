@@ -67,6 +67,10 @@ public:
     // when the row shows none.
     QRect itemDecorationRect(const QModelIndex &index) const;
 
+    // Forwards to the tree view; declared so the two-argument slot below
+    // does not hide it.
+    void dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight, const QVector<int> &roles) override;
+
 signals:
     void signalHeaderCheckStateChanged(Qt::CheckState enumCheckState);
     void signalEditingFinished(QModelIndex miIndex);

@@ -319,11 +319,13 @@ void TestAbstractItemView::clickTogglesOnlyEnabledBoxes_data()
     QTest::addColumn<QVariant>("marker");
     QTest::addColumn<int>("before");
     QTest::addColumn<int>("after");
-    QTest::newRow("3 toggles unchecked") << QVariant(3) << 0 << 2;
-    QTest::newRow("3 toggles checked") << QVariant(3) << 2 << 0;
-    QTest::newRow("3 keeps partly") << QVariant(3) << 1 << 1;
-    QTest::newRow("no marker") << QVariant() << 0 << 0;
-    QTest::newRow("marker 2") << QVariant(2) << 0 << 0;
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::newRow("3 toggles unchecked") << QVariant(3) << 0 << 2 << false;
+    QTest::newRow("3 toggles checked") << QVariant(3) << 2 << 0 << false;
+    QTest::newRow("3 keeps partly") << QVariant(3) << 1 << 1 << false;
+    QTest::newRow("no marker") << QVariant() << 0 << 0 << false;
+    QTest::newRow("marker 2") << QVariant(2) << 0 << 0 << false;
+    QTest::newRow("right to left toggles") << QVariant(3) << 0 << 2 << true;
 }
 
 void TestAbstractItemView::clickTogglesOnlyEnabledBoxes()
@@ -331,7 +333,10 @@ void TestAbstractItemView::clickTogglesOnlyEnabledBoxes()
     QFETCH(QVariant, marker);
     QFETCH(int, before);
     QFETCH(int, after);
+    QFETCH(bool, rightToLeft);
     Fixture f(2);
+    if (rightToLeft)
+        f.view.setLayoutDirection(Qt::RightToLeft);
     f.model.setData(f.model.index(1, 0), before, Qt::CheckStateRole);
     if (marker.isValid())
         f.model.setData(f.model.index(1, 0), marker, ItemCheckStateRole);
