@@ -48,15 +48,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     font.setPixelSize(8 + data[1] % 24);
     const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data + 2), int(size - 2));
 
-    // One line: the pieces put back together are the line itself.
+    // One line: the segments put back together are the line itself.
     QString line = text;
     line.replace(QLatin1Char('\n'), QLatin1Char(' '));
     QString wrapped = line;
     CAbstractItemViewDelegate::ConvertToSpecialString(wrapped, font, width);
-    const QStringList pieces = wrapped.split(QLatin1Char('\n'));
-    check(pieces.join(QString()) == line, "the pieces keep every character in order");
-    check(line.isEmpty() || !pieces.contains(QString()), "no piece is empty");
-    check(cutsAtGraphemes(line, pieces), "pieces end where graphemes end");
+    const QStringList segments = wrapped.split(QLatin1Char('\n'));
+    check(segments.join(QString()) == line, "the segments keep every character in order");
+    check(line.isEmpty() || !segments.contains(QString()), "no segment is empty");
+    check(cutsAtGraphemes(line, segments), "segments end where graphemes end");
 
     // Several lines: empty ones go, the others keep their characters.
     QString tip = text;

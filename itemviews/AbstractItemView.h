@@ -25,7 +25,7 @@ class CScrollBarDelegate;
 //    state as header data of section 0, Qt::CheckStateRole);
 //  - delegate hooks called by name on every mouse and hover event of the
 //    viewport (see CAbstractItemViewDelegate), with click signals that tell
-//    which part of a cell was hit;
+//    which element of a cell was hit;
 //  - a grid line under every row, drawn by the delegate's second pass;
 //  - a column kept fitted to its contents, refitted 50 ms after a change;
 //  - overlay scroll bars, rows whose expand arrow always shows, and touch

@@ -39,6 +39,7 @@ private slots:
     void disabledBoxIsSectionClick();
     void withoutAutoChangeRowsStay();
     void withoutHeaderBoxClicksSort();
+    void indicatorFlipsItsArrow();
 
     // icons and widths
     void sortImagesFollowClicks();
@@ -248,6 +249,37 @@ void TestHeaderView::withoutHeaderBoxClicksSort()
     QTest::mouseClick(f.header.viewport(), Qt::LeftButton, {}, f.boxCentre());
     QCOMPARE(head.count(), 0);
     QCOMPARE(f.header.sortIndicatorSection(), 0);
+}
+
+void TestHeaderView::indicatorFlipsItsArrow()
+{
+    CTableProperty &property = CTableProperty::Instance();
+    const QString savedUp = property.m_selectAllUpImage;
+    const QString savedDown = property.m_selectAllDownImage;
+    property.m_selectAllUpImage = QStringLiteral(":/GuiPublic/Table/select_all_up.svg");
+    property.m_selectAllDownImage = QStringLiteral(":/GuiPublic/Table/select_all_down.svg");
+    Fixture f({0});
+    CIconPushButton *indicator = f.header.createCheckAllIndicator();
+    QVERIFY(indicator);
+    QVERIFY(indicator->isHidden());
+    QVERIFY(f.header.showCheckAllIndicator(true));
+    f.show();
+    QVERIFY(indicator->isVisible());
+    QCOMPARE(indicator->size(), QSize(24, 24));
+    const auto shows = [&](const QString &path) {
+        return indicator->icon().pixmap(24, 24).toImage() == QIcon(path).pixmap(24, 24).toImage();
+    };
+    QVERIFY(shows(property.m_selectAllDownImage));
+    QVERIFY(!shows(property.m_selectAllUpImage));
+    indicator->click();
+    QVERIFY(shows(property.m_selectAllUpImage));
+    indicator->click();
+    QVERIFY(shows(property.m_selectAllDownImage));
+    // It sits beside the box and leaves the rows alone.
+    QVERIFY(indicator->geometry().left() > f.boxCentre().x());
+    QCOMPARE(f.rowState(0), 0);
+    property.m_selectAllUpImage = savedUp;
+    property.m_selectAllDownImage = savedDown;
 }
 
 void TestHeaderView::sortImagesFollowClicks()

@@ -136,8 +136,8 @@ void TestItemViewDelegate::cutsKeepGraphemesWhole()
     QCOMPARE(lines.join(QString()), line);
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, line);
     int position = 0;
-    for (const QString &part : lines) {
-        position += part.size();
+    for (const QString &segment : lines) {
+        position += segment.size();
         finder.setPosition(position);
         QVERIFY2(finder.isAtBoundary(), qPrintable(QStringLiteral("cut at %1").arg(position)));
     }
