@@ -33,6 +33,12 @@
 #include "widgets/TitleWidget.h"
 #include "widgets/ToolTip.h"
 #include "widgets/Widget.h"
+#include "charts/DoubleSlider.h"
+#include "charts/Progress.h"
+#include "navigation/AnchorBar.h"
+#include "navigation/Crumb.h"
+#include "schedule/ScheduleDaySelect.h"
+#include "schedule/ScheduleWidget.h"
 
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
@@ -153,6 +159,48 @@ private slots:
         QTest::newRow("CPartAlertMsg") << showChildOf<CPartAlertMsg>();
         QTest::newRow("CFancyDialog") << showTopLevel<CFancyDialog>();
         QTest::newRow("CSplashScreen") << showTopLevel<CSplashScreen>();
+        QTest::newRow("ScheduleWidget") << Round([](QWidget *) {
+            auto *dialog = new ScheduleWidget(ScheduleWidget::RecordOption, 600, 600);
+            dialog->show();
+            QApplication::processEvents();
+            dialog->hide();
+            delete dialog;
+        });
+        QTest::newRow("ScheduleDaySelect") << Round([](QWidget *host) {
+            auto *select = new ScheduleDaySelect(host, true);
+            select->show();
+            QApplication::processEvents();
+            delete select;
+        });
+        QTest::newRow("CProgress") << showTopLevel<CProgress>();
+        QTest::newRow("CDoubleSlider with its edits") << Round([](QWidget *host) {
+            auto *slider = new CDoubleSlider(host);
+            slider->setGeometry(20, 60, 200, 24);
+            slider->setEditVisible(true);
+            slider->show();
+            QApplication::processEvents();
+            delete slider;
+        });
+        QTest::newRow("CAnchorBar packed up") << Round([](QWidget *host) {
+            auto *bar = new CAnchorBar(host);
+            bar->setPackUpEnable(true);
+            bar->show();
+            QApplication::processEvents();
+            delete bar;
+        });
+        QTest::newRow("CCrumb folded, its list open") << Round([](QWidget *host) {
+            auto *crumb = new CCrumb(host);
+            crumb->setGeometry(0, 0, 160, 32);
+            QStringList titles;
+            for (int i = 0; i < 12; ++i)
+                titles << QStringLiteral("Site %1").arg(i);
+            crumb->creatCrumb(titles);
+            crumb->show();
+            QApplication::processEvents();
+            QMetaObject::invokeMethod(crumb, "on_enterEllipse");
+            QApplication::processEvents();
+            delete crumb;
+        });
         QTest::newRow("CPartModalDialog over a child") << Round([](QWidget *host) {
             auto *cover = new QWidget(host);
             cover->setGeometry(10, 10, 200, 100);
