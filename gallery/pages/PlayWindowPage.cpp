@@ -25,16 +25,18 @@ QToolButton *textButton(const QString &text, QWidget *parent)
 }
 
 // A dark stand-in for a video picture with the toolbar along its bottom.
-QWidget *createPlayWindow(QWidget *parent)
+QWidget *createPlayWindow(const QString &caption, int width, QWidget *parent)
 {
     auto *window = new QFrame(parent);
     window->setObjectName(QStringLiteral("GalleryPlayWindow"));
     window->setStyleSheet(QStringLiteral("QFrame#GalleryPlayWindow { background-color: #202830; }"
                                          "QLabel#GalleryPlayWindowName { color: #c8d0d8; }"));
-    window->setMinimumSize(360, 220);
+    window->setMinimumSize(width, 220);
+    if (width < 360)
+        window->setMaximumWidth(width);
     auto *layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto *name = new QLabel(QObject::tr("Camera 01 - Entrance"), window);
+    auto *name = new QLabel(caption, window);
     name->setObjectName(QStringLiteral("GalleryPlayWindowName"));
     name->setAlignment(Qt::AlignCenter);
     layout->addWidget(name, 1);
@@ -82,7 +84,9 @@ QWidget *createPlayWindowPage(QWidget *parent)
                      "GalleryText", page, layout);
 
     auto *row = new QHBoxLayout;
-    row->addWidget(createPlayWindow(page), 1);
+    row->addWidget(createPlayWindow(QObject::tr("Camera 01 - Entrance"), 360, page), 1);
+    // Too narrow for every button: the rest waits behind "More".
+    row->addWidget(createPlayWindow(QObject::tr("Camera 02 - Yard"), 260, page));
 
     auto *dialColumn = new QVBoxLayout;
     auto *dial = new CObservedWidget(page);
