@@ -461,7 +461,6 @@ void CPlayWndToolBar::InsertButtons(const GroupMap &left, const GroupMap &right,
         ui.hlayoutExtendBottom->addItem(ui.horizontalSpacerBottom);
         ui.hlayoutExtendTop->addItem(ui.horizontalSpacerTop);
         const int m = qMax(upperWidth - 2, lowerWidth - 2);
-        m_iExtendWidth = m + 2;
         ui.m_pFrameExtend->setFixedWidth(m + 2);
         m_pExtendWnd->setFixedWidth(m + 6);
     }
