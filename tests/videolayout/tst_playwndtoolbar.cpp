@@ -442,8 +442,9 @@ private slots:
         QFETCH(int, expected);
         ProbeToolBar bar(nullptr, 0);
         bar.resize(300, 40);
-        QList<QWidget *> right{fixedWidget("r0", first), fixedWidget("r1", 90)};
-        QList<QWidget *> trailing{fixedWidget("t0", 20), fixedWidget("t1", 20)};
+        QWidget owner;  // keeps the widgets that end up nowhere
+        QList<QWidget *> right{fixedWidget("r0", first, &owner), fixedWidget("r1", 90, &owner)};
+        QList<QWidget *> trailing{fixedWidget("t0", 20, &owner), fixedWidget("t1", 20, &owner)};
         bar.AddWidgets(CPlayWndToolBar::Right, right);
         bar.AddWidgets(CPlayWndToolBar::Trailing, trailing);
         bar.ui()->m_pBtnExtend->hide();
@@ -452,7 +453,6 @@ private slots:
         QCOMPARE(bar.placeOf(trailing.at(0)), QStringLiteral("row"));
         QCOMPARE(bar.placeOf(trailing.at(1)), QStringLiteral("none"));
         QCOMPARE(bar.ui()->m_pBtnExtend->isHidden(), expected == -1);
-        qDeleteAll(trailing.mid(1));
     }
 
     void layoutAllMovesOverflowToUpperRow()
