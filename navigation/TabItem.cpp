@@ -80,7 +80,12 @@ QRectF CTabItem::boundingRect() const
     if (IsVertical())
         return QRectF(0, 0, scene()->sceneRect().width(), kVerticalHeight);
     const int textX = m_icon.isNull() ? kRowInset : kRowTextWithIcon;
-    const int textWidth = m_strText.isEmpty() ? 0 : TextAdvance(QFontMetrics(TextFont()), m_strText);
+    const QFont font = TextFont();
+    if (m_textWidth < 0 || !(font == m_widthFont)) {
+        m_widthFont = font;
+        m_textWidth = m_strText.isEmpty() ? 0 : TextAdvance(QFontMetrics(font), m_strText);
+    }
+    const int textWidth = m_textWidth;
     return QRectF(0, 0, textX + textWidth + kRowCloseRoom, kRowHeight);
 }
 

@@ -3,6 +3,7 @@
 #include "foundation/Global.h"
 
 #include <QtGui/QColor>
+#include <QtGui/QFont>
 #include <QtGui/QIcon>
 #include <QtGui/QPixmap>
 #include <QtWidgets/QGraphicsObject>
@@ -77,6 +78,9 @@ private:
     bool m_bCloseHovered = false;
     QRectF m_rectClose;
     bool m_bCloseVisible = true;
+    // Text advance per font: the layouts ask for the width many times.
+    mutable QFont m_widthFont;
+    mutable int m_textWidth = -1;
 };
 
 // Whether drag data carries a tab: only then is the rest of it read.

@@ -60,6 +60,7 @@ void CTabScene::InitScene()
 
     m_pMenu = new CMenu;
     connect(m_pMenu, &QMenu::aboutToHide, m_pArrowItem, &CArrowItem::OnMenuHide);
+    connect(m_pMenu, &QMenu::aboutToShow, this, &CTabScene::FillMenu);
 
     setSceneRect(0, 0, 1, 1);
     connect(this, &QGraphicsScene::sceneRectChanged, this, &CTabScene::OnSceneRectChanged);
@@ -243,12 +244,29 @@ void CTabScene::AddMenuEntry(int index)
     connect(action, &QAction::triggered, this, &CTabScene::OnMenuItemClicked);
 }
 
+void CTabScene::FillMenu()
+{
+    if (!m_bMenuDirty)
+        return;
+    m_bMenuDirty = false;
+    m_pMenu->clear();
+    // Shown tabs first, then the hidden ones: both in tab order.
+    for (int i = 0; i < m_tabs.size(); ++i)
+        AddMenuEntry(i);
+}
+
+CMenu *CTabScene::OverflowMenu()
+{
+    FillMenu();
+    return m_pMenu;
+}
+
 void CTabScene::LayoutItemsHorizontal()
 {
     int space = int(m_rectScene.width() - 17 + 6);
     if (space < 0)
         return;
-    m_pMenu->clear();
+    m_bMenuDirty = true;
     m_visualOrder.clear();
     int x = -2;
     Qt::LayoutDirection direction = Qt::LeftToRight;
@@ -262,10 +280,8 @@ void CTabScene::LayoutItemsHorizontal()
         CTabItem *item = m_tabs.at(i);
         space = int(space - item->boundingRect().width());
         if (space < 0) {
-            for (int j = i; j < m_tabs.size(); ++j) {
+            for (int j = i; j < m_tabs.size(); ++j)
                 m_tabs.at(j)->hide();
-                AddMenuEntry(j);
-            }
             break;
         }
         item->m_pmSel = m_pmSel;
@@ -288,7 +304,6 @@ void CTabScene::LayoutItemsHorizontal()
         }
         Q_UNUSED(tabWidth)
         m_visualOrder.append(i);
-        AddMenuEntry(i);
         ++placed;
     }
     m_iShowCount = placed;
@@ -311,7 +326,7 @@ void CTabScene::LayoutItemsVertical()
     int space = int(m_rectScene.height() - 11);
     if (space < 0)
         return;
-    m_pMenu->clear();
+    m_bMenuDirty = true;
     m_visualOrder.clear();
     int y = -2;
     int placed = 0;
@@ -319,10 +334,8 @@ void CTabScene::LayoutItemsVertical()
         CTabItem *item = m_tabs.at(i);
         space = int(space - item->boundingRect().height());
         if (space < 0) {
-            for (int j = i; j < m_tabs.size(); ++j) {
+            for (int j = i; j < m_tabs.size(); ++j)
                 m_tabs.at(j)->hide();
-                AddMenuEntry(j);
-            }
             break;
         }
         item->m_pmSel = m_pmSel;
@@ -334,7 +347,6 @@ void CTabScene::LayoutItemsVertical()
         item->setPos(2, y);
         y = int(y + item->boundingRect().height());
         m_visualOrder.append(i);
-        AddMenuEntry(i);
         ++placed;
     }
     m_iShowCount = placed;

@@ -62,7 +62,8 @@ public:
     CTabItem *TabItem(int index) const;
     CArrowItem *ArrowItem() const { return m_pArrowItem; }
     CTabBarBackgroundItem *BackgroundItem() const { return m_pBackgroundItem; }
-    CMenu *OverflowMenu() const { return m_pMenu; }
+    // Filled from the tabs when it is about to show, or here.
+    CMenu *OverflowMenu();
     QList<int> VisualOrder() const { return m_visualOrder; }
 
     void SetTabItemFont(const QFont &font) { m_tabItemFont = font; }
@@ -130,6 +131,7 @@ private:
     void LayoutItemsHorizontal();
     void LayoutItemsVertical();
     void AddMenuEntry(int index);
+    void FillMenu();
     void ClickItem(int index);
     void BringForward(int index);
     void MoveCurItem(int delta);
@@ -173,6 +175,8 @@ private:
     QFont m_tabItemFont;
     // Removed tabs whose own event may still be running; deleted later.
     QList<QPointer<CTabItem>> m_retired;
+    // The menu lists every tab; refilled only when it is needed after a layout.
+    bool m_bMenuDirty = false;
 };
 
 } // namespace Tovalin
