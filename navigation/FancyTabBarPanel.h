@@ -3,6 +3,7 @@
 #include "foundation/Global.h"
 
 #include <QtCore/QModelIndex>
+#include <QtGui/QIcon>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QTabBar>
 
