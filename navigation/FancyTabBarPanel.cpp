@@ -323,6 +323,8 @@ void CFancyTabBarPanel::applyRightFrameSheet()
 
 void CFancyTabBarPanel::updateTabWidth()
 {
+    // A hidden QTabBar does not tell its layout that its hint changed.
+    m_tabBar->updateGeometry();
     m_tabBar->adjustSize();
     const int tabs = m_tabBar->width();
     const int panel = width();

@@ -82,6 +82,7 @@ private slots:
     void hiddenMenuButtonCutsStrip();
     void closingCurrentSelectsPrevious();
     void lineClassesAreSelectable();
+    void tabsAddedBeforeShowAreLaidOut();
 };
 
 void TestFancyTabBar::tabHints_data()
@@ -310,6 +311,17 @@ void TestFancyTabBar::lineClassesAreSelectable()
     QVERIFY(line.inherits("Tovalin::CFancyTabBarPanel"));
     QCOMPARE(QString::fromLatin1(neutral.metaObject()->className()), QStringLiteral("Tovalin::CFancyTabBarLineNeutral"));
     QCOMPARE(line.count(), 0);
+}
+
+void TestFancyTabBar::tabsAddedBeforeShowAreLaidOut()
+{
+    Panel panel;
+    panel.setButtonMode(CFancyTabBarPanel::SideButtons);
+    for (int i = 0; i < 12; ++i)
+        panel.addTab(QStringLiteral("Camera %1").arg(i));
+    showPanel(panel, 400);
+    QCOMPARE(panel.tabBar()->height(), 32);
+    QVERIFY(panel.left()->isVisible());
 }
 
 QTEST_MAIN(TestFancyTabBar)
