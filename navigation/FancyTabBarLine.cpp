@@ -1,0 +1,10 @@
+#include "navigation/FancyTabBarLine.h"
+
+namespace Tovalin {
+
+CFancyTabBarLine::CFancyTabBarLine(QWidget *parent)
+    : CFancyTabBarPanel(parent)
+{
+}
+
+} // namespace Tovalin

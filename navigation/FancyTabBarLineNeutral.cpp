@@ -1,0 +1,10 @@
+#include "navigation/FancyTabBarLineNeutral.h"
+
+namespace Tovalin {
+
+CFancyTabBarLineNeutral::CFancyTabBarLineNeutral(QWidget *parent)
+    : CFancyTabBarPanel(parent)
+{
+}
+
+} // namespace Tovalin
