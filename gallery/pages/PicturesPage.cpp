@@ -3,6 +3,10 @@
 #include "navigation/PageInfo.h"
 #include "pictures/EditablePicLabel.h"
 #include "pictures/PicLabel.h"
+#include "pictures/PicLabelList.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QStandardPaths>
 
 #include <QtCore/QTimer>
 #include <QtGui/QLinearGradient>
@@ -29,6 +33,20 @@ QPixmap sampleCapture(const QColor &car, const QSize &size = QSize(160, 120))
     painter.fillRect(QRect(0, size.height() * 2 / 3, size.width(), size.height() / 3), QColor(60, 60, 55));
     painter.fillRect(QRect(size.width() / 3, size.height() / 2, size.width() / 3, size.height() / 4), car);
     return pixmap;
+}
+
+// Captures for the grid, written once into the temporary folder.
+QList<QString> sampleFiles(int count)
+{
+    QList<QString> paths;
+    const QDir folder(QStandardPaths::writableLocation(QStandardPaths::TempLocation));
+    for (int i = 0; i < count; ++i) {
+        const QString path = folder.filePath(QStringLiteral("tovalin-gallery-picture-%1.png").arg(i));
+        if (!QFile::exists(path))
+            sampleCapture(QColor::fromHsv((i * 37) % 360, 160, 200)).save(path);
+        paths << path;
+    }
+    return paths;
 }
 
 CPicLabel *addCell(QGridLayout *grid, int column, const QString &title, QWidget *page)
@@ -71,16 +89,20 @@ QWidget *createPicturesPage(QWidget *parent)
     grid->setColumnStretch(5, 1);
     layout->addLayout(grid);
 
-    auto *caption = new QLabel(page);
+    addText(QObject::tr("A paged grid of 40 captures: click, control-click or drag a box to select; the pager "
+                        "below turns its pages."),
+            "GalleryText", page, layout);
+    auto *pictureGrid = new CPicLabelList(96, 72, page);
+    pictureGrid->setMinimumHeight(170);
     auto *pager = new CPageInfo(page);
-    QObject::connect(pager, &CPageInfo::SignalShowPage, caption, [caption](uint number) {
-        caption->setText(QObject::tr("Page %1 of 25").arg(number));
+    QObject::connect(pictureGrid, &CPicLabelList::SignalSetPageInfo, pager, [pager](uint total, uint current) {
+        pager->SetPageInfo(total);
+        pager->ShowSelectedPage(current);
     });
-    pager->SetPageInfo(25);
-    pager->ShowSelectedPage(14);
+    QObject::connect(pager, &CPageInfo::SignalShowPage, pictureGrid, &CPicLabelList::OnShowPage);
+    pictureGrid->AddPics(sampleFiles(40));
+    layout->addWidget(pictureGrid, 1);
     layout->addWidget(pager);
-    layout->addWidget(caption);
-    layout->addStretch();
     return page;
 }
 
