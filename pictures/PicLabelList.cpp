@@ -257,15 +257,26 @@ void CPicLabelList::DoPaging()
 
 bool CPicLabelList::ShowPage(unsigned int page)
 {
+    tagPicGroupInfo *record = nullptr;
+    if (!beginShowPage(page, &record))
+        return false;
+    if (record)
+        PutPicture(record);
+    return true;
+}
+
+bool CPicLabelList::beginShowPage(unsigned int page, tagPicGroupInfo **record)
+{
     if (page == 0 || page > m_uPageCount)
         return false;
     ClearAllPics();
     m_uCurPage = page;
     // The count may be stale (last picture gone, too narrow): then the
     // page has no record and nothing shows.
-    for (tagPicGroupInfo &record : m_lstPages) {
-        if (record.uPageNO == page) {
-            PutPicture(&record);
+    *record = nullptr;
+    for (tagPicGroupInfo &candidate : m_lstPages) {
+        if (candidate.uPageNO == page) {
+            *record = &candidate;
             break;
         }
     }

@@ -109,6 +109,9 @@ public slots:
 protected:
     virtual void DoPaging();
     void ClearAllPics();
+    // Checks the page, clears the cells and makes it current; the page's
+    // record, when there is one, comes back for building.
+    bool beginShowPage(unsigned int page, tagPicGroupInfo **record);
     void removeRecord(int index);
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
