@@ -9,7 +9,7 @@ namespace Tovalin {
 
 // The cell interface every picture list drives: a serial number, the file
 // last accepted, a selection flag and the loading badge. Subclasses paint.
-class CPicBaseLabel : public QFrame
+class TOVALIN_EXPORT CPicBaseLabel : public QFrame
 {
     Q_OBJECT
 
