@@ -42,8 +42,9 @@ struct ThreeTypes
         popup.AddRecordType(QIcon(), QStringLiteral("Motion"), 1);
         popup.AddRecordType(QIcon(), QStringLiteral("Alarm"), 2);
         popup.show();
-        QTest::qWaitForWindowExposed(&popup);
+        exposed = QTest::qWaitForWindowExposed(&popup);
     }
+    bool exposed = false;
     CCheckBox *all() { return boxOf(popup, QStringLiteral("All")); }
 };
 
@@ -170,6 +171,7 @@ private slots:
     void boxesDriveAllAndTheFilter()
     {
         ThreeTypes fixture;
+        QVERIFY(fixture.exposed);
         QSignalSpy filter(&fixture.popup, &CTimeSliderFilterPopup::SignalFilter);
         QTest::mouseClick(boxOf(fixture.popup, QStringLiteral("Motion")), Qt::LeftButton);
         QCOMPARE(fixture.all()->checkState(), Qt::PartiallyChecked);
