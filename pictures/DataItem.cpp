@@ -1,0 +1,7 @@
+#include "pictures/DataItem.h"
+
+namespace Tovalin {
+
+CDataItem::~CDataItem() = default;
+
+} // namespace Tovalin
