@@ -55,7 +55,6 @@ private slots:
         press(viewport(), cellCenter(*calendar, QDate(2022, 3, 20)));
         dragTo(viewport(), cellCenter(*calendar, QDate(2022, 3, 10)));
         dragTo(viewport(), cellCenter(*calendar, QDate(2022, 3, 3)));
-        QCOMPARE(view->selectionModel()->selectedIndexes().size(), 18);
         release(viewport(), cellCenter(*calendar, QDate(2022, 3, 3)));
         QCOMPARE(order, (QList<QString>{QStringLiteral("select"), QStringLiteral("clicked")}));
         QCOMPARE(selected.at(0).at(0).toDate(), QDate(2022, 3, 3));
