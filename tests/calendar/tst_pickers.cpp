@@ -43,6 +43,7 @@ private slots:
     void initTestCase()
     {
         InitGuiLocale(QLocale(QLocale::Chinese, QLocale::China));
+        SetMarkColor(QStringLiteral("brand"), QColor(0x12, 0x80, 0xe0));
     }
 
     void sizesAndCells()
@@ -181,7 +182,9 @@ private slots:
 
     void todayIsMarkedInBrandColour()
     {
-        const QColor brand(TransStyleSheetMark(QStringLiteral("brand"), false));
+        // The pickers take the theme's brand colour through the palette words.
+        QColor brand;
+        brand.setNamedColor(TransStyleSheetMark(QStringLiteral("brand"), false));
         QVERIFY(brand.isValid());
         CMonthTimeEditPopup month;
         CYearTimeEditPopup year;
