@@ -939,10 +939,9 @@ QString CCalendarWidget::yearFormat()
 
 void CCalendarWidget::ShowYearMonth(int year, int month)
 {
-    if (year == m_model->m_shownYear && month == m_model->m_shownMonth) {
+    // The page is announced even when it is already shown.
+    if (year == m_model->m_shownYear && month == m_model->m_shownMonth)
         UpdateYearMonthLabel();
-        return;
-    }
     m_model->ShowMonth(year, month);
     UpdateYearMonthLabel();
     emit SignalYearMonthChanged(year, month);
