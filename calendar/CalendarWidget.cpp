@@ -68,6 +68,9 @@ CCalendarWidget::CCalendarWidget(QWidget *parent)
     for (QHeaderView *header : {m_pView->horizontalHeader(), m_pView->verticalHeader()}) {
         header->setSectionResizeMode(QHeaderView::Fixed);
         header->setSectionsClickable(false);
+        // The header's own minimum follows the font and would widen the
+        // 32-pixel days and the 8-pixel spacer row.
+        header->setMinimumSectionSize(8);
     }
     for (int i = 0; i < 8; ++i) {
         m_pView->setColumnWidth(i, 32);
