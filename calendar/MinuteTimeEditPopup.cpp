@@ -1,0 +1,55 @@
+#include "calendar/MinuteTimeEditPopup.h"
+
+#include "calendar/PickerTable.h"
+#include "itemviews/NewTableWidget.h"
+
+#include <QtWidgets/QGridLayout>
+
+namespace Tovalin {
+
+CMinuteTimeEditPopup::CMinuteTimeEditPopup(QWidget *parent)
+    : CFrame(parent)
+{
+    setObjectName(QStringLiteral("MinuteTimeEditPopupClass"));
+    resize(240, 87);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setWindowTitle(QStringLiteral("Frame"));
+    setFrameShape(QFrame::NoFrame);
+    setFrameShadow(QFrame::Sunken);
+    auto *layout = new QGridLayout(this);
+    layout->setObjectName(QStringLiteral("gridLayout"));
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_pTable = new CNewTableWidget(this);
+    m_pTable->setObjectName(QStringLiteral("tableWidget"));
+    m_pTable->setColumnCount(6);
+    m_pTable->setRowCount(2);
+    for (int cell = 0; cell < 12; ++cell) {
+        auto *item = new QTableWidgetItem(QString::number(cell * 5));
+        item->setTextAlignment(Qt::AlignCenter);
+        m_pTable->setItem(cell / 6, cell % 6, item);
+    }
+    layout->addWidget(m_pTable, 0, 0);
+    SetUpPickerTable(m_pTable, 37, 40, 37);
+    setFixedSize(242, 76);
+    m_pTable->setFixedSize(242, 76);
+    connect(m_pTable, &QTableWidget::itemPressed, this, &CMinuteTimeEditPopup::OnItemPressed);
+    connect(m_pTable, &QTableWidget::itemEntered, this, &CMinuteTimeEditPopup::OnItemPressed);
+}
+
+CMinuteTimeEditPopup::~CMinuteTimeEditPopup() = default;
+
+void CMinuteTimeEditPopup::SetCurrentText(const QString &text)
+{
+    SelectPickerText(m_pTable, text);
+}
+
+void CMinuteTimeEditPopup::OnItemPressed(QTableWidgetItem *pItem)
+{
+    if (!pItem)
+        return;
+    emit SignalTimeChanged(pItem->text().toInt());
+    emit SignalPopup(true);
+}
+
+} // namespace Tovalin

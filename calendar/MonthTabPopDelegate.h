@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QtWidgets/QStyledItemDelegate>
+
+namespace Tovalin {
+
+class CMonthTimeEditPopup;
+
+// Paints a month cell the standard way, then lets the picker mark it.
+class CMonthTabPopDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+public:
+    explicit CMonthTabPopDelegate(CMonthTimeEditPopup *owner);
+    ~CMonthTabPopDelegate() override;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+
+private:
+    CMonthTimeEditPopup *m_owner;
+};
+
+} // namespace Tovalin

@@ -1,0 +1,12 @@
+#include "itemviews/NewTableWidget.h"
+
+namespace Tovalin {
+
+CNewTableWidget::CNewTableWidget(QWidget *parent)
+    : QTableWidget(parent)
+{
+}
+
+CNewTableWidget::~CNewTableWidget() = default;
+
+} // namespace Tovalin
