@@ -8,6 +8,7 @@
 #include "itemviews/ItemDataRole.h"
 #include "itemviews/TableDelegate.h"
 
+#include <QtCore/QResource>
 #include <QtGui/QIcon>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
@@ -41,7 +42,9 @@ double paintAll(QAbstractItemDelegate *delegate, QWidget *widget, const QStandar
 
 int main(int argc, char **argv)
 {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    QResource::registerResource(QStringLiteral(TOVALIN_SAMPLE_BUNDLE));
 
     {
         QStandardItemModel model(kCells, 1);
