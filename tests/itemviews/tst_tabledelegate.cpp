@@ -2,6 +2,7 @@
 #include "itemviews/AbstractItemView.h"
 #include "itemviews/ItemDataRole.h"
 #include "itemviews/TableDelegate.h"
+#include "widgets/ToolTip.h"
 
 #include <QtGui/QPainter>
 #include <QtGui/QStandardItemModel>
@@ -392,9 +393,12 @@ private slots:
         f.delegate->OnHoverEvent(&onPixmap, &f.view, option, f.index());
         QCOMPARE(f.index().data(HoverPressFillRole).toBool(), true);
         QCOMPARE(f.index().data(HoverPressColorRole).value<QColor>(), CTableProperty::Instance().m_IconBGHoverColor);
+        CToolTip::showText(QPoint(20, 20), QStringLiteral("Front gate"), &f.view);
+        QVERIFY(CToolTip::isVisible());
         QHoverEvent away(QEvent::HoverMove, QPointF(150, 20), QPointF(20, 20));
         f.delegate->OnHoverEvent(&away, &f.view, option, f.index());
         QCOMPARE(f.index().data(HoverPressFillRole).toBool(), false);
+        QVERIFY(!CToolTip::isVisible());
     }
 
     void treeChildrenGetNoFill()
