@@ -1,0 +1,109 @@
+#include "itemviews/ComplexDelegate.h"
+
+#include "foundation/SvgUtils.h"
+#include "itemviews/ItemDataRole.h"
+
+#include <QtGui/QPainter>
+#include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QApplication>
+
+namespace Tovalin {
+
+namespace {
+
+const int kIconSize = 24;
+const int kIconGap = 4;
+
+QStyle *styleFor(const QStyleOptionViewItem &option)
+{
+    return option.widget ? option.widget->style() : QApplication::style();
+}
+
+} // namespace
+
+CComplexDelegate::CComplexDelegate(QAbstractItemView *view)
+    : CTextDelegate(view)
+    , m_baseLeftTextPadding(m_leftTextPadding)
+    , m_baseRightTextPadding(m_rightTextPadding)
+{
+}
+
+CComplexDelegate::~CComplexDelegate() = default;
+
+void CComplexDelegate::setTextPadding(int left, int right)
+{
+    m_baseLeftTextPadding = left;
+    m_baseRightTextPadding = right;
+    CTextDelegate::setTextPadding(left, right);
+}
+
+void CComplexDelegate::drawText(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    QStyle *style = styleFor(option);
+    if (!style)
+        return;
+    QStyleOptionViewItem copy = option;
+    int checkOffset = 0;
+    if (index.flags() & Qt::ItemIsUserCheckable) {
+        const QRect box = style->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &copy, copy.widget);
+        drawCheckBox(painter, copy, index);
+        checkOffset = box.width() / 2 + m_baseLeftTextPadding + 2;
+    }
+    int iconOffset = 0;
+    if (index.data(PixmapRole).isValid()) {
+        drawIcon(painter, copy, index);
+        iconOffset = kIconSize;
+    }
+    // The paddings are working values, recomputed for every row.
+    auto self = const_cast<CComplexDelegate *>(this);
+    self->m_leftTextPadding = m_baseLeftTextPadding + checkOffset;
+    self->m_rightTextPadding = m_baseRightTextPadding + iconOffset;
+    elideToView(copy, m_leftTextPadding, m_rightTextPadding);
+    CTextDelegate::drawText(painter, copy, index);
+}
+
+void CComplexDelegate::drawCheckBox(QPainter *painter, const QStyleOptionViewItem &option,
+                                    const QModelIndex &index) const
+{
+    QStyle *style = styleFor(option);
+    if (!style)
+        return;
+    QStyleOptionViewItem box = option;
+    box.rect = style->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, option.widget);
+    box.state &= ~QStyle::State_HasFocus;
+    switch (index.data(Qt::CheckStateRole).toInt()) {
+    case 0: box.state |= QStyle::State_Off; break;
+    case 1: box.state |= QStyle::State_NoChange; break;
+    case 2: box.state |= QStyle::State_On; break;
+    default: break;
+    }
+    style->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &box, painter, option.widget);
+}
+
+void CComplexDelegate::drawIcon(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    QStyle *style = styleFor(option);
+    if (!style)
+        return;
+    QStyleOptionViewItem filled = option;
+    initStyleOption(&filled, index);
+    const QString path = index.data(PixmapRole).toString();
+    const double ratio = option.widget ? option.widget->devicePixelRatioF() : qApp->devicePixelRatio();
+    const QSize size(kIconSize, kIconSize);
+    const QPixmap pixmap = index.row() == m_selectedRow
+                               ? GetSvgImageByDPR(SetSvgimg(path, 1.0, Qt::white), size, ratio)
+                               : GetSvgImageByDPR(path, size, ratio);
+    if (pixmap.isNull())
+        return;
+    const QSize logical = pixmap.size() / pixmap.devicePixelRatio();
+    const QRect &row = option.rect;
+    const int top = row.y() + row.height() / 2 - logical.height() / 2;
+    QRect rect;
+    if (option.direction == Qt::RightToLeft)
+        rect = QRect(row.left() + kIconGap, top, logical.width(), logical.height());
+    else
+        rect = QRect(row.right() - kIconGap - logical.width(), top, logical.width(), logical.height());
+    style->drawItemPixmap(painter, rect, Qt::AlignVCenter, pixmap);
+}
+
+} // namespace Tovalin
