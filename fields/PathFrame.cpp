@@ -145,7 +145,8 @@ void CPathFrame::fitChildren(const QSize &size)
         return;
     const int inner = size.height() - 2 * line;
     m_pathButton->setFixedSize(kButtonWidth, inner);
-    m_pathEdit->setFixedSize(size.width() - (2 * line + kButtonWidth), inner);
+    // A frame narrower than the button leaves the edit no room, not a negative one.
+    m_pathEdit->setFixedSize(qMax(0, size.width() - (2 * line + kButtonWidth)), inner);
 }
 
 void CPathFrame::mousePressEvent(QMouseEvent *event)

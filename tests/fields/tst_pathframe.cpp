@@ -2,9 +2,12 @@
 
 #include "Button/PushButton.h"
 #include "foundation/FileDialogs.h"
+#include "tests/common/TestSupport.h"
 #include "widgets/LineEdit.h"
 
+#include <QtGui/QResizeEvent>
 #include <QtTest/QtTest>
+#include <QtWidgets/QApplication>
 
 using namespace Tovalin;
 
@@ -159,6 +162,17 @@ private slots:
         QTest::keyClick(&frame, Qt::Key_Space);
         QVERIFY(m_requests.isEmpty());
         QCOMPARE(frame.GetDirectory(), QString());
+    }
+
+    void narrowFrameGivesTheEditNoRoom()
+    {
+        CPathFrame frame;
+        Test::WarningCollector warnings;
+        QResizeEvent resize(QSize(60, 30), frame.size());
+        QApplication::sendEvent(&frame, &resize);
+        QVERIFY(warnings.messages().isEmpty());
+        QCOMPARE(frame.GetPathSelEdit()->minimumWidth(), 0);
+        QCOMPARE(frame.GetPathSelBtn()->width(), 80);
     }
 };
 
