@@ -6,6 +6,7 @@
 
 #include "itemviews/TreeView.h"
 
+#include <QtGui/QMouseEvent>
 #include <QtGui/QStandardItemModel>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QTreeWidget>

@@ -394,6 +394,14 @@ void CTreeView::propagateUp(const QModelIndex &index)
 void CTreeView::dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight, const QVector<int> &roles)
 {
     const bool checkRoles = roles.isEmpty() || roles.contains(Qt::CheckStateRole) || roles.contains(TreeCheckFlagsRole);
+    // A box written by a propagation only needs repainting; the tree view's
+    // own handling looks the row up among the laid-out rows, once per row.
+    if (g_propagating && !roles.isEmpty()
+        && std::all_of(roles.cbegin(), roles.cend(),
+                       [](int role) { return role == Qt::CheckStateRole || role == TreeCheckFlagsRole; })) {
+        viewport()->update();
+        return;
+    }
     if (m_userPressed && !g_propagating && checkRoles && m_checkboxConnect != ConnectNone && topLeft.isValid()
         && model() && topLeft.model() == model()) {
         PropagationGuard guard;
