@@ -161,12 +161,11 @@ void CPicLabelBufferList::PutPicture(tagPicGroupInfo *page)
     }
     m_pGridLayout->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding),
                            count / columns + 1, 0);
-    QPointer<CPicLabelBufferList> self(this);
-    DoLoading();
-    if (!self || !m_pGridLayout)
-        return;
+    // Installed before the pass, so a handler deleting the list mid-pass
+    // takes the layout with it.
     if (layout() != m_pGridLayout)
         setLayout(m_pGridLayout);
+    DoLoading();
 }
 
 void CPicLabelBufferList::DoLoading()
