@@ -1,0 +1,309 @@
+#include "pictures/PicLabelBufferList.h"
+
+#include "pictures/PicDataModel.h"
+#include "pictures/PicLabel.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QPointer>
+#include <QtWidgets/QGridLayout>
+
+namespace Tovalin {
+
+namespace {
+constexpr int kGroupSize = 100;
+
+unsigned int perStep(unsigned int picSize, int gap)
+{
+    return picSize + unsigned(std::max(0, gap));
+}
+} // namespace
+
+CPicLabelBufferList::CPicLabelBufferList(unsigned int viewW, unsigned int viewH, unsigned int picW,
+                                         unsigned int picH, QWidget *parent)
+    : CPicLabelList(picW, picH, parent)
+    , m_uViewWidth(viewW)
+    , m_uViewHeight(viewH)
+    , m_uViewRows(perStep(picH, m_iGap) ? viewH / perStep(picH, m_iGap) : 0)
+    , m_uViewColumns(perStep(picW, m_iGap) ? viewW / perStep(picW, m_iGap) : 0)
+{
+    SetShowMode(ShowAll);
+    resize(int(viewW), int(viewH));
+    setObjectName(QStringLiteral("CPicLabelBufferList"));
+}
+
+CPicLabelBufferList::~CPicLabelBufferList() = default;
+
+QList<unsigned int> CPicLabelBufferList::AddAndShowPics(const QList<QString> &paths)
+{
+    // A filled list starts over, so the page holds these paths only.
+    if (!m_lstPics.isEmpty() || !m_lstAllPaths.isEmpty())
+        DelAllPics();
+    const unsigned int first = m_uLastLsh;
+    m_lstAllPaths = paths;
+    m_iCurGroup = 1;
+    AddPics(paths.mid(0, kGroupSize));
+    ClearAllPics();
+    m_uCurPage = 1;
+    if (!m_lstPages.isEmpty())
+        PutPicture(&m_lstPages.first());
+    QList<unsigned int> serials;
+    serials.reserve(paths.size());
+    for (int i = 1; i <= paths.size(); ++i)
+        serials.append(first + unsigned(i));
+    return serials;
+}
+
+void CPicLabelBufferList::SetBufferAreaSize(int k)
+{
+    m_iBufferAreaSize = k;
+}
+
+bool CPicLabelBufferList::DelAllPics()
+{
+    m_lstPics.clear();
+    if (m_pModel)
+        m_pModel->ClearAll();
+    ClearAllPics();
+    m_iPicCount = 0;
+    m_lstPages.clear();
+    m_uPageCount = 0;
+    m_uTotalRows = 0;
+    m_uFirstRow = 1;
+    m_uLastRow = 1;
+    m_uBufferFirstRow = 1;
+    m_uBufferLastRow = 1;
+    m_iCurGroup = 0;
+    m_lstAllPaths.clear();
+    setFixedHeight(int(m_uViewHeight));
+    return true;
+}
+
+void CPicLabelBufferList::DoPaging()
+{
+    if (m_lstPics.isEmpty())
+        return;
+    const unsigned int gap = unsigned(std::max(0, m_iGap));
+    m_uWidth = unsigned(std::max(0, width()));
+    if (m_uWidth < m_uPicWidth + 2 * gap || m_uPicWidth + gap == 0)
+        return;
+    const unsigned int count = unsigned(m_lstPics.size());
+    const unsigned int columns = m_uWidth / (m_uPicWidth + gap);
+    const unsigned int rows = count / columns + (count % columns ? 1 : 0);
+    const int needed = int((m_uPicHeight + gap) * rows);
+    if (needed > height())
+        setFixedHeight(needed);
+
+    // The page always lists every record once: after single removals too.
+    QList<unsigned int> serials;
+    serials.reserve(m_lstPics.size());
+    for (const tagPicItem &item : qAsConst(m_lstPics))
+        serials.append(item.uLsh);
+    if (!m_lstPages.isEmpty()) {
+        tagPicGroupInfo &page = m_lstPages.first();
+        if (page.iPicCount == int(count))
+            return;
+        page.uRows = rows;
+        page.iPicCount = int(count);
+        page.lstPicLsh = serials;
+    } else {
+        m_lstPages.append({1, gap, gap, int(count), columns, rows, serials});
+    }
+    m_uPageCount = 1;
+    m_uCurPage = 1;
+    m_uTotalRows = m_lstPages.first().uRows;
+    SetBufferAreaRange();
+}
+
+void CPicLabelBufferList::PutPicture(tagPicGroupInfo *page)
+{
+    if (!m_pGridLayout) {
+        m_pGridLayout = new QGridLayout;
+        m_pGridLayout->setSpacing(m_iGap);
+    }
+    // One bottom spacer only: the one below the previous group goes.
+    for (int n = m_pGridLayout->count() - 1; n >= 0; --n) {
+        QSpacerItem *spacer = m_pGridLayout->itemAt(n)->spacerItem();
+        if (spacer && spacer->sizePolicy().verticalPolicy() == QSizePolicy::Expanding) {
+            m_pGridLayout->removeItem(spacer);
+            delete spacer;
+        }
+    }
+    const int columns = int(std::max(1u, page->uColumns));
+    const int count = page->iPicCount;
+    for (int i = std::max(0, (m_iCurGroup - 1) * kGroupSize); i < count; ++i) {
+        CPicLabel *label = m_bDefaultMargin
+            ? new CPicLabel(this)
+            : new CPicLabel(m_iLeftMargin, m_iTopMargin, m_iRightMargin, m_iBottomMargin, this);
+        label->SetAnimationState(1);
+        if (label->GetSelColor() != m_colorBoxSel)
+            label->SetSelColor(m_colorBoxSel);
+        m_lstLabels.append(label);
+        connect(label, &CPicLabel::SignalDoubleClicked, this, &CPicLabelList::SignalLabelDbClicked);
+        connect(label, &CPicLabel::SignalPicLabelClicked, this, &CPicLabelList::SignalLabelClicked);
+        const int index = i < page->lstPicLsh.size() ? IsContain(page->lstPicLsh.at(i)) : -1;
+        if (index < 0) {
+            label->hide();
+            continue;
+        }
+        const tagPicItem &item = m_lstPics.at(index);
+        // Without the default picture, so the cells in view get loaded
+        // whether or not its file is beside the program.
+        label->PutPicture(item.uLsh, QPixmap());
+        label->setFixedSize(int(m_uPicWidth), int(m_uPicHeight));
+        m_pGridLayout->addWidget(label, i / columns, i % columns, Qt::AlignLeft | Qt::AlignTop);
+        label->SetTips(item.strTips);
+        label->SetText(item.strText);
+        label->SetAnimationState(2);
+        label->show();
+        if ((i + 1) % columns == 0 || i + 1 == count)
+            m_pGridLayout->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum),
+                                   i / columns, i % columns + 1);
+    }
+    m_pGridLayout->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding),
+                           count / columns + 1, 0);
+    // Installed before the pass, so a handler deleting the list mid-pass
+    // takes the layout with it.
+    if (layout() != m_pGridLayout)
+        setLayout(m_pGridLayout);
+    DoLoading();
+}
+
+void CPicLabelBufferList::DoLoading()
+{
+    QPointer<CPicLabelBufferList> self(this);
+    emit SignalLoadStart();
+    if (!self)
+        return;
+    if (m_lstLabels.isEmpty()) {
+        emit SignalLoadFinished();
+        return;
+    }
+    const qint64 row = m_uFirstRow > 0 ? qint64(m_uFirstRow) - 1 : 0;
+    const int start = int(std::min<qint64>(row * m_uViewColumns, m_lstPics.size()));
+    bool going = LoadFromTo(start, m_lstPics.size());
+    if (!self)
+        return;
+    if (going && start > 0)
+        LoadFromTo(0, start);
+    if (!self)
+        return;
+    update();
+    emit SignalLoadFinished();
+}
+
+bool CPicLabelBufferList::LoadFromTo(int from, int to)
+{
+    QPointer<CPicLabelBufferList> self(this);
+    for (int i = std::max(0, from); i < to; ++i) {
+        if (i >= m_lstPics.size() || i >= m_lstLabels.size())
+            return false;
+        auto *cell = qobject_cast<CPicLabel *>(m_lstLabels.at(i));
+        if (!cell)
+            continue;
+        const bool empty = cell->GetPixmap().isNull();
+        if (empty)
+            cell->SetAnimationState(4);
+        SetBufferAreaRange();
+        if (!rowInBand(i)) {
+            // Selected cells keep their pictures.
+            if (!empty && !cell->IsSelected()) {
+                cell->PutPicture(QPixmap());
+                cell->SetAnimationState(1);
+            }
+            continue;
+        }
+        if (!empty)
+            continue;
+        cell->SetAnimationState(7);
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        // A handler may have emptied or deleted the list meanwhile.
+        if (!self || i >= m_lstPics.size() || i >= m_lstLabels.size())
+            return false;
+        cell = qobject_cast<CPicLabel *>(m_lstLabels.at(i));
+        if (!cell)
+            continue;
+        const tagPicItem &item = m_lstPics.at(i);
+        cell->PutPicture(item.uLsh, item.strPath);
+        cell->SetAnimationState(0);
+    }
+    return true;
+}
+
+void CPicLabelBufferList::SetBufferAreaRange()
+{
+    const unsigned int rows = m_uTotalRows;
+    const unsigned int first = m_uFirstRow;
+    const unsigned int view = m_uViewRows;
+    const unsigned int reach = unsigned(std::max(0, m_iBufferAreaSize)) * view;
+    m_uLastRow = rows;
+    if (view < rows - first + 1)
+        m_uLastRow = first + view - 1;
+    m_uBufferFirstRow = reach < first ? first - reach : 1;
+    m_uBufferLastRow = m_uLastRow + reach < rows ? m_uLastRow + reach : rows;
+}
+
+bool CPicLabelBufferList::rowInBand(int position)
+{
+    if (position < 0 || m_uViewColumns == 0)
+        return false;
+    const unsigned int row = unsigned(position) / m_uViewColumns + 1;
+    return row >= m_uBufferFirstRow && row <= m_uBufferLastRow;
+}
+
+bool CPicLabelBufferList::IsInBufferArea(const QString &path)
+{
+    SetBufferAreaRange();
+    return rowInBand(IsContain(path));
+}
+
+bool CPicLabelBufferList::IsInBufferArea(unsigned int uLsh)
+{
+    SetBufferAreaRange();
+    return rowInBand(IsContain(uLsh));
+}
+
+bool CPicLabelBufferList::IsInViewArea(unsigned int uLsh)
+{
+    SetBufferAreaRange();
+    const int position = IsContain(uLsh);
+    if (position < 0 || m_uViewColumns == 0)
+        return false;
+    const unsigned int row = unsigned(position) / m_uViewColumns + 1;
+    return row >= m_uFirstRow && row <= m_uLastRow;
+}
+
+bool CPicLabelBufferList::ShowPage()
+{
+    ClearAllPics();
+    m_uCurPage = 1;
+    if (m_lstPages.isEmpty())
+        return false;
+    PutPicture(&m_lstPages.first());
+    return true;
+}
+
+void CPicLabelBufferList::AddNextGroup()
+{
+    ++m_iCurGroup;
+    AddPics(m_lstAllPaths.mid((m_iCurGroup - 1) * kGroupSize, kGroupSize));
+    if (!m_lstPages.isEmpty())
+        PutPicture(&m_lstPages.first());
+}
+
+void CPicLabelBufferList::OnCurrentRowChanged(uint uiFirstRow)
+{
+    if (uiFirstRow == m_uFirstRow)
+        return;
+    m_uFirstRow = uiFirstRow;
+    QPointer<CPicLabelBufferList> self(this);
+    if (double(m_uViewRows) + double(uiFirstRow) > 0.9 * double(m_uTotalRows)
+        && m_lstPics.size() < m_lstAllPaths.size())
+        AddNextGroup();
+    if (!self)
+        return;
+    DoLoading();
+    if (self)
+        update();
+}
+
+} // namespace Tovalin

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "pictures/PicLabelList.h"
+
+#include <QtCore/QList>
+#include <QtCore/QString>
+
+namespace Tovalin {
+
+// A list of thousands of pictures on one growing page: cells are made 100
+// paths at a time as the view nears the end, and only a band of rows around
+// the rows in view holds real pictures. Files are read on the GUI thread,
+// with pending events processed before each one so the view keeps moving.
+class TOVALIN_EXPORT CPicLabelBufferList : public CPicLabelList
+{
+    Q_OBJECT
+
+public:
+    CPicLabelBufferList(unsigned int viewW, unsigned int viewH, unsigned int picW, unsigned int picH,
+                        QWidget *parent = nullptr);
+    ~CPicLabelBufferList() override;
+
+    QList<unsigned int> AddAndShowPics(const QList<QString> &paths);
+    int GetBufferAreaSize() const { return m_iBufferAreaSize; }
+    void SetBufferAreaSize(int k);
+    bool DelAllPics() override;
+    using CPicLabelList::ShowPage;
+
+    unsigned int GetViewRows() const { return m_uViewRows; }
+    unsigned int GetViewColumns() const { return m_uViewColumns; }
+    unsigned int GetTotalRows() const { return m_uTotalRows; }
+    unsigned int GetFirstRow() const { return m_uFirstRow; }
+    unsigned int GetLastRow() const { return m_uLastRow; }
+    unsigned int GetBufferFirstRow() const { return m_uBufferFirstRow; }
+    unsigned int GetBufferLastRow() const { return m_uBufferLastRow; }
+    int GetCurGroup() const { return m_iCurGroup; }
+
+signals:
+    void SignalLoadFinished();
+    void SignalLoadStart();
+
+public slots:
+    void OnCurrentRowChanged(uint uiFirstRow);
+
+protected:
+    void DoPaging() override;
+    virtual void DoLoading();
+    bool IsInBufferArea(const QString &path);
+    bool IsInBufferArea(unsigned int uLsh);
+    bool IsInViewArea(unsigned int uLsh);
+    bool ShowPage();
+
+private:
+    void PutPicture(tagPicGroupInfo *page);
+    void AddNextGroup();
+    // Visits from .. to - 1; false when the pass must end (the list may
+    // be gone then: touch nothing).
+    bool LoadFromTo(int from, int to);
+    void SetBufferAreaRange();
+    bool rowInBand(int position);
+
+    unsigned int m_uViewWidth;
+    unsigned int m_uViewHeight;
+    unsigned int m_uViewRows;
+    unsigned int m_uTotalRows = 0;
+    unsigned int m_uViewColumns;
+    unsigned int m_uFirstRow = 1;
+    unsigned int m_uLastRow = 1;
+    unsigned int m_uBufferFirstRow = 1;
+    unsigned int m_uBufferLastRow = 1;
+    int m_iBufferAreaSize = 1;
+    int m_iCurGroup = 0;
+    QList<QString> m_lstAllPaths;
+};
+
+} // namespace Tovalin
