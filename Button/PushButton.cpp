@@ -339,7 +339,9 @@ void CPushButton::paintEvent(QPaintEvent *)
                 mode = QIcon::Active;
             const QIcon::State state = (option.state & QStyle::State_On) ? QIcon::On : QIcon::Off;
             const QPixmap pixmap = option.icon.pixmap(option.iconSize, mode, state);
-            iconPart = qRound(pixmap.width() / pixmap.devicePixelRatioF());
+            // An empty icon size gives a null pixmap whose ratio may be 0.
+            const qreal ratio = pixmap.devicePixelRatioF();
+            iconPart = pixmap.isNull() || ratio <= 0 ? 0 : qRound(pixmap.width() / ratio);
             spacing = 4;
         }
         if (hasMenu)

@@ -106,6 +106,7 @@ private slots:
     void forbiddenPointerFollowsHoverEvents();
     void forbiddenPointerFollowsTheRealPointer();
     void enterAndLeaveSignals();
+    void iconOfNoSizePaints();
 };
 
 void TestPushButton::stateIcons_data()
@@ -618,6 +619,24 @@ void TestPushButton::forbiddenPointerFollowsTheRealPointer()
     QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::ForbiddenCursor);
     QTest::mouseMove(&window, QPoint(20, 20));
     QTRY_VERIFY(!QGuiApplication::overrideCursor());
+}
+
+void TestPushButton::iconOfNoSizePaints()
+{
+    // A text button whose icon is asked for at no size paints its text.
+    CPushButton button(QStringLiteral("Text"), nullptr);
+    QPixmap square(16, 16);
+    square.fill(Qt::red);
+    button.setIcon(QIcon(square));
+    button.setIconSize(QSize(0, 0));
+    button.resize(120, 30);
+    const QImage face = button.grab().toImage();
+    QVERIFY(!face.isNull());
+    bool red = false;
+    for (int y = 0; y < face.height() && !red; ++y)
+        for (int x = 0; x < face.width() && !red; ++x)
+            red = face.pixelColor(x, y) == QColor(Qt::red);
+    QVERIFY(!red);
 }
 
 void TestPushButton::enterAndLeaveSignals()
