@@ -22,13 +22,7 @@ CHourTimeEditPopup::CHourTimeEditPopup(QWidget *parent)
     layout->setContentsMargins(2, 0, 2, 0);
     m_pTable = new CNewTableWidget(this);
     m_pTable->setObjectName(QStringLiteral("tableWidget"));
-    m_pTable->setColumnCount(6);
-    m_pTable->setRowCount(4);
-    for (int hour = 0; hour < 24; ++hour) {
-        auto *item = new QTableWidgetItem(QString::number(hour));
-        item->setTextAlignment(Qt::AlignCenter);
-        m_pTable->setItem(hour / 6, hour % 6, item);
-    }
+    FillPickerNumbers(m_pTable, 24, 1);
     layout->addWidget(m_pTable, 0, 0);
     SetUpPickerTable(m_pTable, 37, 40, 37);
     setFixedSize(242, 150);

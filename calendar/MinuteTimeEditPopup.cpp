@@ -22,13 +22,7 @@ CMinuteTimeEditPopup::CMinuteTimeEditPopup(QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     m_pTable = new CNewTableWidget(this);
     m_pTable->setObjectName(QStringLiteral("tableWidget"));
-    m_pTable->setColumnCount(6);
-    m_pTable->setRowCount(2);
-    for (int cell = 0; cell < 12; ++cell) {
-        auto *item = new QTableWidgetItem(QString::number(cell * 5));
-        item->setTextAlignment(Qt::AlignCenter);
-        m_pTable->setItem(cell / 6, cell % 6, item);
-    }
+    FillPickerNumbers(m_pTable, 12, 5);
     layout->addWidget(m_pTable, 0, 0);
     SetUpPickerTable(m_pTable, 37, 40, 37);
     setFixedSize(242, 76);

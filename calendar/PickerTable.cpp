@@ -9,6 +9,18 @@
 
 namespace Tovalin {
 
+void FillPickerNumbers(QTableWidget *table, int count, int step)
+{
+    constexpr int kColumns = 6;
+    table->setColumnCount(kColumns);
+    table->setRowCount((count + kColumns - 1) / kColumns);
+    for (int cell = 0; cell < count; ++cell) {
+        auto *item = new QTableWidgetItem(QString::number(cell * step));
+        item->setTextAlignment(Qt::AlignCenter);
+        table->setItem(cell / kColumns, cell % kColumns, item);
+    }
+}
+
 void SetUpPickerTable(QTableWidget *table, int defaultSection, int columnWidth, int rowHeight)
 {
     table->setFocusPolicy(Qt::NoFocus);

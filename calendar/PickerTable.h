@@ -14,6 +14,10 @@ namespace Tovalin {
 // hidden fixed headers, one width and height for every column and row.
 void SetUpPickerTable(QTableWidget *table, int defaultSection, int columnWidth, int rowHeight);
 
+// Fills the table with count numbers, first, first + step, ..., centred, six
+// to a row.
+void FillPickerNumbers(QTableWidget *table, int count, int step);
+
 // Clears the selection, then makes current, row by row, the first cell whose
 // text is text.
 void SelectPickerText(QTableWidget *table, const QString &text);
