@@ -1,11 +1,15 @@
 // The sample theme must apply without a single Qt complaint: every gallery
-// page is shown in both reading directions under the full style sheet, and
-// every image the sheet names must exist in the bundle.
+// page is shown in both reading directions under the full style sheet, every
+// image the sheet names must exist in the bundle, and every class a rule
+// selects must exist: a library class with a meta-object, or a Qt class the
+// gallery builds (a rule for a class nobody makes is a typo or a leftover).
 #include "GalleryWindow.h"
 #include "common/TestSupport.h"
 
+#include <QtCore/QDirIterator>
 #include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QSet>
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
 
@@ -52,6 +56,95 @@ private slots:
                 missing << path;
         }
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
+    }
+
+    void everyTypeSelectorNamesAClass()
+    {
+        Gallery::GalleryWindow window(Tovalin::Test::sampleBundlePath());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QSet<QString> classes;
+        for (int i = 0; i < window.pageCount(); ++i) {
+            window.showPage(i);
+            collectClasses(window.page(i), classes);
+        }
+        collectClasses(&window, classes);
+        classes.unite(libraryClassesWithMetaObject());
+        // Top-level windows the pages made (pop-ups, tips, menus) count too.
+        for (QWidget *topLevel : QApplication::topLevelWidgets())
+            collectClasses(topLevel, classes);
+        classes.unite(qtClassesSelectedWithoutInstances());
+
+        QStringList unknown;
+        for (const QString &name : typeSelectors(qApp->styleSheet())) {
+            if (!classes.contains(name))
+                unknown << name;
+        }
+        unknown.removeDuplicates();
+        unknown.sort();
+        QVERIFY2(unknown.isEmpty(), qPrintable(unknown.join(QLatin1Char('\n'))));
+    }
+
+private:
+    // Class names as a style sheet writes them: "Tovalin--CLabel", "QLabel".
+    static void collectClasses(QObject *root, QSet<QString> &classes)
+    {
+        QList<QObject *> objects = root->findChildren<QObject *>();
+        objects.prepend(root);
+        for (QObject *object : objects) {
+            for (const QMetaObject *meta = object->metaObject(); meta; meta = meta->superClass())
+                classes.insert(QString::fromLatin1(meta->className()).replace(QLatin1String("::"), QLatin1String("--")));
+        }
+    }
+
+    // The library's classes that a type selector can reach: declared in a
+    // library header whose declaration carries Q_OBJECT.
+    static QSet<QString> libraryClassesWithMetaObject()
+    {
+        QSet<QString> names;
+        const QString root = QStringLiteral(TOVALIN_SOURCE_DIR);
+        const QSet<QString> notLibrary = {QStringLiteral("tests"), QStringLiteral("gallery"), QStringLiteral("bench"),
+                                          QStringLiteral("fuzz"), QStringLiteral("designer"), QStringLiteral("resources"),
+                                          QStringLiteral("scripts"), QStringLiteral("cmake")};
+        const QRegularExpression declaration(QStringLiteral("\\bclass\\s+(?:TOVALIN_EXPORT\\s+)?(C[A-Za-z0-9_]+)\\s*(?::[^{;]*)?\\{([^}]*)"));
+        for (const QString &folder : QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            if (notLibrary.contains(folder) || folder.startsWith(QLatin1String("build")))
+                continue;
+            QDirIterator it(root + QLatin1Char('/') + folder, {QStringLiteral("*.h")}, QDir::Files);
+            while (it.hasNext()) {
+                QFile header(it.next());
+                if (!header.open(QIODevice::ReadOnly))
+                    continue;
+                auto match = declaration.globalMatch(QString::fromUtf8(header.readAll()));
+                while (match.hasNext()) {
+                    const QRegularExpressionMatch m = match.next();
+                    if (m.captured(2).contains(QLatin1String("Q_OBJECT")))
+                        names.insert(QStringLiteral("Tovalin--") + m.captured(1));
+                }
+            }
+        }
+        return names;
+    }
+
+    // Qt classes a sheet may style before any instance exists.
+    static QSet<QString> qtClassesSelectedWithoutInstances()
+    {
+        return {QStringLiteral("QToolTip"), QStringLiteral("QMenu"), QStringLiteral("QDialog"),
+                QStringLiteral("QMessageBox"), QStringLiteral("QAbstractItemView")};
+    }
+
+    static QStringList typeSelectors(QString sheet)
+    {
+        sheet.remove(QRegularExpression(QStringLiteral("/\\*.*?\\*/"), QRegularExpression::DotMatchesEverythingOption));
+        sheet.remove(QRegularExpression(QStringLiteral("\\{[^}]*\\}")));
+        QStringList names;
+        // A type selector starts a compound selector: at the start, after a
+        // comma, a blank or a child combinator.
+        const QRegularExpression type(QStringLiteral("(?:^|[\\s,>])((?:Tovalin--)?[QC][A-Za-z0-9_]+)"));
+        auto it = type.globalMatch(sheet);
+        while (it.hasNext())
+            names << it.next().captured(1);
+        return names;
     }
 };
 
