@@ -82,6 +82,9 @@ void CPicFrameList::PutPicture(tagPicGroupInfo *page)
     m_pGridLayout->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding),
                            count / columns + 1, 0);
     setLayout(m_pGridLayout);
+    // Place the cells now: a page put up while the list is still hidden
+    // would otherwise keep every cell at the origin once it shows.
+    m_pGridLayout->activate();
 }
 
 } // namespace Tovalin

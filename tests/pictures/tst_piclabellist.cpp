@@ -1,10 +1,12 @@
 #include "pictures/PicDataModel.h"
+#include "pictures/PicFrameList.h"
 #include "pictures/PicLabel.h"
 #include "pictures/PicLabelList.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QtTest>
+#include <QtWidgets/QVBoxLayout>
 
 using namespace Tovalin;
 
@@ -95,6 +97,38 @@ private slots:
         }
         QCOMPARE(pageInfo(info), QList<uint>({1, 1}));
         QCOMPARE(list.GetPages().first().uColumns, uint(columns));
+    }
+
+    // A host that turns the page from the page report, inside the list's
+    // first resize, before the list is shown: the cells still stand apart.
+    void pageShownBeforeTheListIsShownIsLaidOut_data()
+    {
+        QTest::addColumn<bool>("frames");
+        QTest::newRow("picture cells") << false;
+        QTest::newRow("picture frames") << true;
+    }
+    void pageShownBeforeTheListIsShownIsLaidOut()
+    {
+        QFETCH(bool, frames);
+        QWidget page;
+        auto *layout = new QVBoxLayout(&page);
+        CPicLabelList *list = frames ? new CPicFrameList(60, 40, &page) : new CPicLabelList(60, 40, &page);
+        list->AddPics(m_paths.mid(0, 6));
+        connect(list, &CPicLabelList::SignalSetPageInfo, list, [list](uint total, uint current) {
+            if (total > 0)
+                list->ShowPage(current);
+        });
+        layout->addWidget(list);
+        page.resize(400, 300);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QList<CPicBaseLabel *> labels;
+        list->GetPicLabels(&labels);
+        QCOMPARE(labels.size(), 6);
+        QSet<QPair<int, int>> places;
+        for (CPicBaseLabel *label : labels)
+            places.insert({label->x(), label->y()});
+        QCOMPARE(places.size(), 6);
     }
 
     // 10 pictures in 3 columns and 2 rows a page.
