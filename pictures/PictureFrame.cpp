@@ -122,7 +122,9 @@ void CPictureFrame::AddRowTexts(const QStringList &keys, const QStringList &valu
         auto *row = new QLabel(text, this);
         row->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         row->setMinimumWidth(kExtraRowMinWidth);
-        m_pUi->m_pGridLayout->addWidget(row, i + 1, 1);
+        // Spans both text columns like the first row, so in right-to-left
+        // reading its minimum width never pushes it over the picture.
+        m_pUi->m_pGridLayout->addWidget(row, i + 1, 1, 1, 2);
     }
     m_pUi->m_pGridLayout->setContentsMargins(0, 0, 0, 0);
 }

@@ -87,6 +87,32 @@ private slots:
         QVERIFY(!cellAt(grid, 3, 1));
     }
 
+    // A frame of the list's size, in either reading direction: the caption
+    // rows stay beside the picture, never over it.
+    void captionRowsKeepClearOfThePicture_data()
+    {
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::newRow("left to right") << Qt::LeftToRight;
+        QTest::newRow("right to left") << Qt::RightToLeft;
+    }
+    void captionRowsKeepClearOfThePicture()
+    {
+        QFETCH(Qt::LayoutDirection, direction);
+        CPictureFrame frame;
+        frame.setLayoutDirection(direction);
+        frame.SetPicTitle(QStringLiteral("Capture 1"));
+        frame.AddRowTexts({QStringLiteral("Time"), QStringLiteral("Place")}, {QStringLiteral("09:00"), QStringLiteral("Gate")});
+        frame.setFixedSize(242, 104);
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        auto *grid = frame.findChild<QGridLayout *>(QStringLiteral("m_pGridLayout"));
+        QWidget *picture = frame.findChild<CPicLabel *>();
+        auto *second = qobject_cast<QLabel *>(cellAt(grid, 2, 1));
+        QVERIFY(picture && second);
+        QVERIFY2(!second->geometry().intersects(picture->geometry()),
+                 qPrintable(QStringLiteral("row %1,%2 %3 wide").arg(second->x()).arg(second->y()).arg(second->width())));
+    }
+
     void checkBoxSelectsAndReports()
     {
         CPicFrameList list(242, 104);
