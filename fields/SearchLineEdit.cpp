@@ -37,6 +37,8 @@ CSearchLineEdit::CSearchLineEdit(QWidget *parent)
     m_form->m_pFilterLineEdit = new CFilterLineEdit(this);
     m_form->m_pFilterLineEdit->setObjectName(QStringLiteral("m_pFilterLineEdit"));
     m_form->m_pFilterLineEdit->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    // The edit asks for more than the field's fixed height; it gets exactly that.
+    m_form->m_pFilterLineEdit->setFixedHeight(kHeight);
     m_form->gridLayout->addWidget(m_form->m_pFilterLineEdit, 0, 0, 1, 1);
     QMetaObject::connectSlotsByName(this);
 

@@ -20,6 +20,8 @@ QToolButton *textButton(const QString &text, QWidget *parent)
 {
     auto *button = new CToolButton(parent);
     button->setText(text);
+    // Measured under the theme: the toolbar places its buttons by their widths.
+    button->ensurePolished();
     button->setFixedSize(button->sizeHint().width(), 26);
     return button;
 }
