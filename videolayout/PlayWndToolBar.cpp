@@ -511,7 +511,12 @@ int CPlayWndToolBar::GetTurningIndex(int leftCount, int rightCount, int trailing
     leftCount = qBound(0, leftCount, left.size());
     rightCount = qBound(0, rightCount, right.size());
     trailingCount = qBound(0, trailingCount, trailing.size());
-    const int room = width() - 18;
+    // The row keeps its first trailing widget in every case, and lays its
+    // widgets out 2 pixels apart: both come off the room, or the last
+    // widgets of a narrow toolbar would be squeezed over each other.
+    int room = width() - 18;
+    if (trailingCount >= 1)
+        room -= trailing.first()->width() + kInGroupGap;
     const int moreWidth = ui.m_pBtnExtend->width();
     int used = 0;
 
@@ -523,7 +528,7 @@ int CPlayWndToolBar::GetTurningIndex(int leftCount, int rightCount, int trailing
     };
 
     for (int i = 0; i < leftCount; ++i) {
-        const int t = left.at(i)->width() + 1 + used;
+        const int t = left.at(i)->width() + kInGroupGap + used;
         if (t >= room) {
             if (moreWidth + used > room && i >= 1)
                 --i;
@@ -536,9 +541,9 @@ int CPlayWndToolBar::GetTurningIndex(int leftCount, int rightCount, int trailing
     }
     moveSpacerToEnd(ui.hlayoutToolBtns, ui.horizontalSpacer);
     for (int j = 0; j < rightCount; ++j) {
-        const int t = right.at(j)->width() + 1 + used;
+        const int t = right.at(j)->width() + kInGroupGap + used;
         if (t > room) {
-            if (moreWidth + used + 1 > room && j >= 1)
+            if (moreWidth + used + kInGroupGap > room && j >= 1)
                 --j;
             finishWithMore();
             return j + 100;

@@ -477,6 +477,38 @@ private slots:
         QVERIFY(!bar.ui()->m_pBtnExtend->isHidden());
     }
 
+    // A narrow toolbar with a trailing close button: what stays in the row
+    // must fit beside it, never be squeezed over its neighbours.
+    void narrowRowKeepsItsWidgetsApart()
+    {
+        QWidget window;
+        window.resize(400, 40);
+        auto *bar = new ProbeToolBar(&window, 0);
+        QList<QWidget *> right{fixedWidget("r0", 26), fixedWidget("r1", 80), fixedWidget("r2", 101),
+                               fixedWidget("r3", 80)};
+        QList<QWidget *> trailing{fixedWidget("t0", 26)};
+        bar->AddWidgets(CPlayWndToolBar::Right, right);
+        bar->AddWidgets(CPlayWndToolBar::Trailing, trailing);
+        bar->setGeometry(0, 0, 300, 36);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        bar->resize(260, 36);
+        QTest::qWait(20);
+        QList<QWidget *> row;
+        for (int i = 0; i < bar->row()->count(); ++i) {
+            QWidget *w = bar->row()->itemAt(i)->widget();
+            if (w && w->isVisible())
+                row << w;
+        }
+        QVERIFY(row.contains(trailing.first()));
+        for (int i = 0; i < row.size(); ++i) {
+            QVERIFY2(bar->rect().contains(row.at(i)->geometry()), qPrintable(row.at(i)->objectName()));
+            for (int j = i + 1; j < row.size(); ++j)
+                QVERIFY2(!row.at(i)->geometry().intersects(row.at(j)->geometry()),
+                         qPrintable(row.at(i)->objectName() + QLatin1Char(' ') + row.at(j)->objectName()));
+        }
+    }
+
     // The side lists only watch the host's widgets.
     void nullAndDeletedWidgetsAreSkipped()
     {
