@@ -3,6 +3,8 @@
 // image the sheet names must exist in the bundle, and every class a rule
 // selects must exist: a library class with a meta-object, or a Qt class the
 // gallery builds (a rule for a class nobody makes is a typo or a leftover).
+// On every page, in both directions, nothing a layout places is cut off by
+// its holder or lies over its neighbour.
 #include "GalleryWindow.h"
 #include "common/TestSupport.h"
 
@@ -12,6 +14,7 @@
 #include <QtCore/QSet>
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLayout>
 
 class TestThemeCleanliness : public QObject
 {
@@ -40,6 +43,26 @@ private slots:
         QCOMPARE(QApplication::layoutDirection(), rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
         QVERIFY(window.pageListShowsEveryTitle());
         QVERIFY2(warnings.messages().isEmpty(), qPrintable(warnings.messages().join(QLatin1Char('\n'))));
+    }
+
+    void nothingOnAPageIsCutOffOrOverlaps_data() { everyPageShowsWithoutWarnings_data(); }
+    void nothingOnAPageIsCutOffOrOverlaps()
+    {
+        QFETCH(bool, rightToLeft);
+        Gallery::GalleryWindow window(Tovalin::Test::sampleBundlePath());
+        window.setRightToLeft(rightToLeft);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QStringList findings;
+        for (int i = 0; i < window.pageCount(); ++i) {
+            window.showPage(i);
+            QTest::qWait(20);
+            for (QLayout *layout : window.page(i)->findChildren<QLayout *>())
+                findings << layoutFindings(window.pageTitle(i), layout);
+        }
+        for (const QString &finding : qAsConst(findings))
+            qInfo("%s", qPrintable(finding));
+        QVERIFY2(findings.isEmpty(), qPrintable(QStringLiteral("%1 findings").arg(findings.size())));
     }
 
     void everyImageOfTheStyleSheetExists()
@@ -86,6 +109,47 @@ private slots:
     }
 
 private:
+    // Widgets a layout places side by side must neither overlap nor stick
+    // out of the widget that holds them.
+    static QStringList layoutFindings(const QString &page, QLayout *layout)
+    {
+        constexpr int kSlack = 3;
+        QStringList findings;
+        QWidget *holder = layout->parentWidget();
+        if (!holder || !holder->isVisible())
+            return findings;
+        QList<QWidget *> placed;
+        for (int i = 0; i < layout->count(); ++i) {
+            QWidget *widget = layout->itemAt(i)->widget();
+            if (widget && widget->isVisible() && !widget->isWindow() && !widget->geometry().isEmpty())
+                placed << widget;
+        }
+        auto name = [](const QWidget *w) {
+            return QStringLiteral("%1(%2)").arg(QString::fromLatin1(w->metaObject()->className()), w->objectName());
+        };
+        // Fixed designs meet at their borders (a chip's close button, a spin
+        // box's two arrows, a pop-up's table in its frame): a few pixels are
+        // no finding, a widget cut off or lying over another by more is.
+        const QRect room = holder->rect().adjusted(-kSlack, -kSlack, kSlack, kSlack);
+        for (int i = 0; i < placed.size(); ++i) {
+            const QRect rect = placed.at(i)->geometry();
+            const QRect core = rect.adjusted(kSlack, kSlack, -kSlack, -kSlack);
+            if (!room.contains(rect))
+                findings << QStringLiteral("%1: %2 %3 outside %4 %5").arg(page, name(placed.at(i)), rectText(rect),
+                                                                         name(holder), rectText(holder->rect()));
+            for (int j = i + 1; j < placed.size(); ++j) {
+                if (core.intersects(placed.at(j)->geometry()))
+                    findings << QStringLiteral("%1: %2 %3 overlaps %4 %5").arg(page, name(placed.at(i)), rectText(rect),
+                                                                              name(placed.at(j)), rectText(placed.at(j)->geometry()));
+            }
+        }
+        return findings;
+    }
+    static QString rectText(const QRect &r)
+    {
+        return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    }
+
     // Class names as a style sheet writes them: "Tovalin--CLabel", "QLabel".
     static void collectClasses(QObject *root, QSet<QString> &classes)
     {
