@@ -13,6 +13,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QScrollBar>
+#include <QtWidgets/QStyle>
 #include <QtWidgets/QStyleOption>
 
 namespace Tovalin {
@@ -156,13 +157,11 @@ QRect CTableView::visualRect(const QModelIndex &index) const
     // A collapsed child row is not laid out: its widget stays hidden.
     if (!rect.isValid())
         return rect;
-    rect.setLeft(rect.left() - 2 * indentation() - 2 * margin);
-    rect.setWidth(margin + width);
-    rect.setTop(rect.top() + margin);
-    // The widget keeps its own height, a margin above and below it; a
-    // rectangle down to the row's bottom would grow it on every layout.
-    rect.setHeight(widget->height());
-    return rect;
+    // The widget spans the whole scrollable row with a margin on every side,
+    // whatever the row's indentation, and keeps its own height (a rectangle
+    // down to the row's bottom would grow it on every layout).
+    const QRect hosted(-header()->offset() + margin, rect.top() + margin, width - 2 * margin, widget->height());
+    return QStyle::visualRect(layoutDirection(), viewport()->rect(), hosted);
 }
 
 // ---- events ------------------------------------------------------------------

@@ -248,8 +248,8 @@ private slots:
         QTRY_VERIFY(first.isNull());
     }
 
-    // The child row is filled across the viewport, the widget sits a margin
-    // below the row's top and spans the scrollable width plus a margin.
+    // The child row is filled across the viewport; the widget spans the
+    // scrollable width a margin inside the row on every side.
     void childRowFillAndMargins()
     {
         Fixture f;
@@ -263,30 +263,34 @@ private slots:
         QTRY_VERIFY(child->isVisible());
 
         const QModelIndex childIndex = f.model.index(0, 0, parent);
-        const int scrollable = f.view.horizontalScrollBar()->maximum() + f.view.viewport()->width();
-        QVERIFY(f.view.horizontalScrollBar()->maximum() > 0);
+        QScrollBar *bar = f.view.horizontalScrollBar();
+        const int scrollable = bar->maximum() + f.view.viewport()->width();
+        QVERIFY(bar->maximum() > 0);
         QCOMPARE(childIndex.data(Qt::SizeHintRole).toSize(), QSize(scrollable, 60 + 2 * kMargin));
         const int rowTop = f.view.visualRect(parent).bottom() + 1;
-        const QRect cell = f.view.visualRect(childIndex);
-        QCOMPARE(cell.top(), rowTop + kMargin);
-        QCOMPARE(cell.width(), kMargin + scrollable);
-        QCOMPARE(cell.left(), 24 - 2 * 24 - 2 * kMargin);
-        QTRY_COMPARE(child->geometry().top(), rowTop + kMargin);
-        QCOMPARE(child->height(), 60);
+        QCOMPARE(f.view.visualRect(childIndex), QRect(kMargin, rowTop + kMargin, scrollable - 2 * kMargin, 60));
+        QTRY_COMPARE(child->geometry(), QRect(kMargin, rowTop + kMargin, scrollable - 2 * kMargin, 60));
 
-        const QImage image = f.view.viewport()->grab().toImage();
+        auto grabbed = [&f] { return f.view.viewport()->grab().toImage(); };
+        QImage image = grabbed();
         const int ratio = int(image.devicePixelRatio());
         auto pixel = [&](int x, int y) { return image.pixelColor(x * ratio, y * ratio); };
         const int right = f.view.viewport()->width() - 2;
-        // The margin above the widget, the widget, the margin below it.
         QCOMPARE(pixel(right, rowTop + 2), kChildColour);
-        QCOMPARE(pixel(20, rowTop + kMargin - 1), kChildColour);
-        QCOMPARE(pixel(20, rowTop + kMargin + 1), kWidgetColour);
-        QCOMPARE(pixel(20, rowTop + kMargin + 58), kWidgetColour);
-        QCOMPARE(pixel(20, rowTop + kMargin + 62), kChildColour);
-        QCOMPARE(pixel(right, rowTop + kMargin + 62), kChildColour);
+        QCOMPARE(pixel(kMargin / 2, rowTop + kMargin + 30), kChildColour);
+        QCOMPARE(pixel(kMargin + 1, rowTop + kMargin - 1), kChildColour);
+        QCOMPARE(pixel(kMargin + 1, rowTop + kMargin + 1), kWidgetColour);
+        QCOMPARE(pixel(kMargin + 1, rowTop + kMargin + 58), kWidgetColour);
+        QCOMPARE(pixel(kMargin + 1, rowTop + kMargin + 62), kChildColour);
         // Other rows keep their own background.
         QVERIFY(pixel(right, rowTop - 5) != kChildColour);
+
+        // Scrolled to its end, the row shows the right margin.
+        bar->setValue(bar->maximum());
+        QTRY_COMPARE(child->geometry().right(), f.view.viewport()->width() - kMargin - 1);
+        image = grabbed();
+        QCOMPARE(pixel(right, rowTop + kMargin + 30), kChildColour);
+        QCOMPARE(pixel(right - kMargin, rowTop + kMargin + 30), kWidgetColour);
     }
 
     void childRowFollowsTheHeader()
