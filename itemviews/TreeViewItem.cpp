@@ -169,13 +169,32 @@ bool CTreeViewItem::InsertChild(int position, CTreeViewItem *item)
     return true;
 }
 
+// Long lists are spliced in one pass: inserting or taking items one at a
+// time near the front would move the rest of the list each time.
+void CTreeViewItem::spliceChildren(int position, const QList<CTreeViewItem *> &items)
+{
+    if (position == m_children.size()) {
+        m_children.append(items);
+        return;
+    }
+    QList<CTreeViewItem *> joined;
+    joined.reserve(m_children.size() + items.size());
+    joined.append(m_children.mid(0, position));
+    joined.append(items);
+    joined.append(m_children.mid(position));
+    m_children.swap(joined);
+}
+
 bool CTreeViewItem::InsertChildren(int position, int count, int columns)
 {
     Q_UNUSED(columns)
     if (position < 0 || position > m_children.size())
         return false;
+    QList<CTreeViewItem *> items;
+    items.reserve(qMax(count, 0));
     for (int i = 0; i < count; ++i)
-        m_children.insert(position, new CTreeViewItem(this));
+        items.append(new CTreeViewItem(this));
+    spliceChildren(position, items);
     return true;
 }
 
@@ -185,10 +204,9 @@ bool CTreeViewItem::InsertChilds(int position, const QList<CTreeViewItem *> &ite
         return false;
     if (!adoptable(items, "CTreeViewItem::InsertChilds"))
         return false;
-    for (int i = 0; i < items.size(); ++i) {
-        items.at(i)->m_parent = this;
-        m_children.insert(position + i, items.at(i));
-    }
+    for (CTreeViewItem *item : items)
+        item->m_parent = this;
+    spliceChildren(position, items);
     return true;
 }
 
@@ -196,8 +214,11 @@ bool CTreeViewItem::RemoveChildren(int position, int count)
 {
     if (position < 0 || position + qMax(count, 0) > m_children.size())
         return false;
-    for (int i = 0; i < count; ++i)
-        delete m_children.takeAt(position);
+    if (count < 1)
+        return true;
+    const QList<CTreeViewItem *> removed = m_children.mid(position, count);
+    m_children.erase(m_children.begin() + position, m_children.begin() + position + count);
+    qDeleteAll(removed);
     return true;
 }
 

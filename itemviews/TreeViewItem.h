@@ -82,6 +82,7 @@ protected:
 private:
     using RoleValues = QVector<QPair<int, QVariant>>;
 
+    void spliceChildren(int position, const QList<CTreeViewItem *> &items);
     void insertColumnsDown(int position, int columns);
     void removeColumnsDown(int position, int columns);
     // Whether the items may join the child list; warns under where's name.

@@ -293,6 +293,24 @@ private slots:
         QCOMPARE(pixel(right - kMargin, rowTop + kMargin + 30), kWidgetColour);
     }
 
+    // Right to left, the row starts at the viewport's right edge.
+    void childRowRightToLeft()
+    {
+        Fixture f;
+        f.view.setLayoutDirection(Qt::RightToLeft);
+        f.view.header()->resizeSection(0, 250);
+        f.view.header()->resizeSection(1, 250);
+        QVERIFY(f.show());
+        QWidget *child = solidWidget(40);
+        QModelIndex parent = f.model.index(0, 0);
+        QVERIFY(f.view.InsertChildTabWidget(parent, child));
+        f.click(0);
+        QTRY_VERIFY(child->isVisible());
+        const int scrollable = f.view.horizontalScrollBar()->maximum() + f.view.viewport()->width();
+        QTRY_COMPARE(child->geometry().right(), f.view.viewport()->width() - kMargin - 1);
+        QCOMPARE(child->width(), scrollable - 2 * kMargin);
+    }
+
     void childRowFollowsTheHeader()
     {
         Fixture f;
