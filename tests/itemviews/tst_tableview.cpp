@@ -13,6 +13,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QProxyStyle>
 #include <QtWidgets/QScrollBar>
 
 using namespace Tovalin;
@@ -55,6 +56,20 @@ QWidget *solidWidget(int height)
     widget->setFixedHeight(height);
     return widget;
 }
+
+// Records where branch indicators are drawn.
+class BranchRecorder : public QProxyStyle
+{
+public:
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget) const override
+    {
+        if (element == PE_IndicatorBranch && option->state != QStyle::State_None)
+            tops.insert(option->rect.top());
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+    mutable QSet<int> tops;
+};
 
 } // namespace
 
@@ -309,6 +324,27 @@ private slots:
         const int scrollable = f.view.horizontalScrollBar()->maximum() + f.view.viewport()->width();
         QTRY_COMPARE(child->geometry().right(), f.view.viewport()->width() - kMargin - 1);
         QCOMPARE(child->width(), scrollable - 2 * kMargin);
+    }
+
+    // The hosting row draws no branch; a plain child row below it does.
+    void childRowShowsNoBranch()
+    {
+        // Outlives the view that uses it.
+        BranchRecorder recorder;
+        Fixture f;
+        f.view.setStyle(&recorder);
+        QVERIFY(f.show());
+        QModelIndex parent = f.model.index(0, 0);
+        QVERIFY(f.view.InsertChildTabWidget(parent, solidWidget(30)));
+        f.model.item(0, 0)->appendRow(new QStandardItem(QStringLiteral("plain child")));
+        f.view.expand(parent);
+        QTRY_VERIFY(f.view.indexWidget(f.model.index(0, 0, parent))->isVisible());
+        recorder.tops.clear();
+        f.view.viewport()->repaint();
+        const int hostTop = f.view.visualRect(parent).bottom() + 1;
+        const int plainTop = f.view.visualRect(f.model.index(1, 0, parent)).top();
+        QVERIFY(!recorder.tops.contains(hostTop));
+        QVERIFY(recorder.tops.contains(plainTop));
     }
 
     void childRowFollowsTheHeader()
