@@ -924,6 +924,8 @@ CThumbnailWraper *CMultiTimeSlider::ThumbnailWraper()
 {
     if (!m_pWraper) {
         m_pWraper = new CThumbnailWraper(this);
+        // The strip is part of the slider: its window keeps the activation.
+        m_pWraper->setAttribute(Qt::WA_ShowWithoutActivating);
         m_pWraper->setFixedHeight(m_nThumbnailHeight + kStripSpacer);
         m_pWraper->setWindowOpacity(0.0);
         m_pWraper->hide();
