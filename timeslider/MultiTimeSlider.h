@@ -206,7 +206,6 @@ private:
 
     CMultiChartView *m_pMultiView;
     CTimeSliderFilterPopup *m_pFilterPopup;
-    CTimeSilderPictureLabel *m_pCurrentThumbnail = nullptr;
     CScrollBar *m_pScrollBar;
     QPoint m_ptPress;
     int m_nRowCount = 1;
