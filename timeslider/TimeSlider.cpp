@@ -188,6 +188,30 @@ void CTimeSlider::showWindowCentre()
     m_pChartView->SetCurrentDateTime(dateTime);
 }
 
+void CTimeSlider::panFromPress(double shift)
+{
+    if (!m_pChartView)
+        return;
+    ChartAxis *axis = m_pChartView->HorizontalAxis();
+    const int leftSpace = GetLeftSpace(m_nZoomLevel);
+    if (shift < 0) {
+        const double limit = m_nUpperLimit - 43200 + leftSpace;
+        const double hi = m_dPressMax - shift;
+        if (hi > limit)
+            axis->SetRange(limit - m_dPressMax + m_dPressMin, limit);
+        else
+            axis->SetRange(m_dPressMin - shift, hi);
+    } else {
+        const double limit = m_nLowerLimit + 43200 - leftSpace;
+        const double lo = m_dPressMin - shift;
+        if (lo < limit)
+            axis->SetRange(limit, limit + m_dPressMax - m_dPressMin);
+        else
+            axis->SetRange(lo, m_dPressMax - shift);
+    }
+    showWindowCentre();
+}
+
 void CTimeSlider::MoveLeft()
 {
     if (!m_pChartView)

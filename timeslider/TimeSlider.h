@@ -81,6 +81,10 @@ protected:
     void RepaintTimeSlider();
     // Shows the window centre as the play-line text and current date-time.
     void showWindowCentre();
+    // Shifts the window of the press by shift seconds (positive: towards
+    // earlier times), so that the play line stays within the day range and
+    // the level's left space; then shows the new centre.
+    void panFromPress(double shift);
 
     QPointer<CChartView> m_pChartView;
     bool m_bMoving = false;

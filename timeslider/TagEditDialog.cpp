@@ -1,0 +1,91 @@
+#include "timeslider/TagEditDialog.h"
+
+#include "widgets/LineEdit.h"
+#include "widgets/ToolTip.h"
+
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QLabel>
+
+namespace Tovalin {
+
+CTagEditDialog::CTagEditDialog(QWidget *parent)
+    : CTagEditDialog(false, parent)
+{
+}
+
+CTagEditDialog::CTagEditDialog(bool editMode, QWidget *parent)
+    : CBaseDialogWithBottom(parent)
+    , m_bEditMode(editMode)
+{
+    setUpContent();
+}
+
+CTagEditDialog::~CTagEditDialog() = default;
+
+void CTagEditDialog::setUpContent()
+{
+    SetTitle(tr("Edit Tag"));
+    SetCloseBtnVisible(true);
+    setFixedSize(280, 210);
+
+    auto *layout = new QGridLayout(GetSetUpUiWidget());
+    layout->setHorizontalSpacing(6);
+    layout->setVerticalSpacing(8);
+
+    auto *timeLabel = new QLabel(tr("Tag Time:"));
+    timeLabel->setFixedSize(80, 28);
+    layout->addWidget(timeLabel, 0, 0);
+    m_pTimeEdit = new CLineEdit;
+    m_pTimeEdit->setFixedSize(160, 28);
+    m_pTimeEdit->setReadOnly(true);
+    layout->addWidget(m_pTimeEdit, 0, 1);
+
+    auto *nameLabel = new QLabel(tr("Tag Name:"));
+    nameLabel->setFixedSize(80, 28);
+    layout->addWidget(nameLabel, 1, 0);
+    m_pNameEdit = new CLineEdit;
+    m_pNameEdit->setFixedSize(160, 28);
+    m_pNameEdit->setMaxLength(40);
+    layout->addWidget(m_pNameEdit, 1, 1);
+
+    m_pNameEdit->setFocus(Qt::OtherFocusReason);
+}
+
+void CTagEditDialog::SetTagTime(const QString &text)
+{
+    m_pTimeEdit->setText(text);
+}
+
+void CTagEditDialog::SetInputText(const QString &text)
+{
+    m_strPreviousName = text;
+    m_pNameEdit->setText(text);
+}
+
+CLineEdit *CTagEditDialog::GetTimeEdit() const
+{
+    return m_pTimeEdit;
+}
+
+CLineEdit *CTagEditDialog::GetNameEdit() const
+{
+    return m_pNameEdit;
+}
+
+void CTagEditDialog::done(int result)
+{
+    if (result == QDialog::Accepted) {
+        const QString name = m_pNameEdit->text().trimmed();
+        if (name.isEmpty()) {
+            m_pNameEdit->setFocus(Qt::OtherFocusReason);
+            CToolTip::showText(mapToGlobal(m_pNameEdit->pos()), tr("Tag name cannot be empty."), this);
+            return;
+        }
+        if (!m_bEditMode || name != m_strPreviousName)
+            emit SignalSaveInput(m_pTimeEdit->text(), name);
+    }
+    emit SignalClosed();
+    CBaseDialogWithBottom::done(result);
+}
+
+} // namespace Tovalin
