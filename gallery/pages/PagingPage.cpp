@@ -1,6 +1,8 @@
 #include "GalleryPage.h"
 
 #include "navigation/BasePagingCtrl.h"
+#include "navigation/PageInfo.h"
+#include "navigation/PagerCtrl.h"
 #include "navigation/SimplePagingCtrl.h"
 
 #include <QtWidgets/QLabel>
@@ -41,6 +43,30 @@ QWidget *createPagingPage(QWidget *parent)
     layout->addWidget(new QLabel(QObject::tr("Simple pager"), page));
     layout->addWidget(simple);
     layout->addWidget(caption);
+
+    // The pager under paged trees: numbers with "..." for the pages left out.
+    auto *pagerCaption = new QLabel(QObject::tr("Page 1 of 40"), page);
+    auto *pager = new Tovalin::CPagerCtrl(page);
+    pager->SetPageCount(40);
+    pager->ShowSelectedPage(1, true);
+    const auto showPagerPage = [=](int current) { pagerCaption->setText(QObject::tr("Page %1 of 40").arg(current)); };
+    QObject::connect(pager, &Tovalin::CPagerCtrl::SignalShowPage, pagerCaption,
+                     [=](uint current) { showPagerPage(int(current)); });
+    QObject::connect(pager, &Tovalin::CPagerCtrl::SignalForceChangePage, pagerCaption, showPagerPage);
+    layout->addWidget(new QLabel(QObject::tr("Pager with a go-to field"), page));
+    layout->addWidget(pager);
+    layout->addWidget(pagerCaption);
+
+    // Picture groups page in groups of ten.
+    auto *groupCaption = new QLabel(page);
+    auto *groups = new Tovalin::CPageInfo(page);
+    QObject::connect(groups, &Tovalin::CPageInfo::SignalShowPage, groupCaption,
+                     [=](uint current) { groupCaption->setText(QObject::tr("Picture page %1 of 25").arg(current)); });
+    groups->SetPageInfo(25);
+    groups->ShowSelectedPage(1);
+    layout->addWidget(new QLabel(QObject::tr("Page number strip"), page));
+    layout->addWidget(groups);
+    layout->addWidget(groupCaption);
     layout->addStretch();
     return page;
 }
