@@ -1,5 +1,6 @@
 #include "GalleryPage.h"
 
+#include "itemviews/ColumnView.h"
 #include "itemviews/MultiPageTreeView.h"
 
 #include <QtGui/QStandardItemModel>
@@ -17,6 +18,35 @@ QWidget *createNestedViewsPage(QWidget *parent)
     auto *title = new QLabel(QObject::tr("Frozen, cascading and paged views"), page);
     title->setObjectName(QStringLiteral("GalleryTitle"));
     layout->addWidget(title);
+
+    auto *columnHint = new QLabel(QObject::tr("Cascading columns: choose a region, then a site, then a camera; "
+                                              "the path chosen comes back when the columns open again."),
+                                  page);
+    columnHint->setObjectName(QStringLiteral("GalleryText"));
+    columnHint->setWordWrap(true);
+    layout->addWidget(columnHint);
+    auto *places = new QStandardItemModel(page);
+    const QStringList regions{QObject::tr("North"), QObject::tr("South")};
+    for (const QString &region : regions) {
+        auto *regionItem = new QStandardItem(region);
+        for (int site = 1; site <= 3; ++site) {
+            auto *siteItem = new QStandardItem(QObject::tr("%1 site %2").arg(region).arg(site));
+            for (int camera = 1; camera <= 4; ++camera)
+                siteItem->appendRow(new QStandardItem(QObject::tr("Camera %1").arg(camera)));
+            regionItem->appendRow(siteItem);
+        }
+        places->appendRow(regionItem);
+    }
+    auto *chosen = new QLabel(QObject::tr("Nothing chosen yet"), page);
+    auto *columns = new CColumnView(page);
+    columns->setItemHeight(32);
+    columns->setItemCount(5);
+    columns->setItemWidth(160);
+    columns->setModel(places);
+    QObject::connect(columns, &CColumnView::itemClicked, chosen,
+                     [chosen](const QModelIndex &, const QString &text) { chosen->setText(text); });
+    layout->addWidget(columns);
+    layout->addWidget(chosen);
 
     auto *treeHint = new QLabel(QObject::tr("A paged tree: as many cameras per page as the tree has room for; "
                                             "make the window taller to fit more."),
