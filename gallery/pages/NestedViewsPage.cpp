@@ -1,6 +1,8 @@
 #include "GalleryPage.h"
 
 #include "itemviews/ColumnView.h"
+#include "itemviews/FreezeParentTableView.h"
+#include "itemviews/FreezeTableView.h"
 #include "itemviews/MultiPageTreeView.h"
 
 #include <QtGui/QStandardItemModel>
@@ -18,6 +20,35 @@ QWidget *createNestedViewsPage(QWidget *parent)
     auto *title = new QLabel(QObject::tr("Frozen, cascading and paged views"), page);
     title->setObjectName(QStringLiteral("GalleryTitle"));
     layout->addWidget(title);
+
+    auto *frozenHint = new QLabel(QObject::tr("A frozen table: the camera name stays on the left and the state on "
+                                              "the right while the columns between scroll sideways."),
+                                  page);
+    frozenHint->setObjectName(QStringLiteral("GalleryText"));
+    frozenHint->setWordWrap(true);
+    layout->addWidget(frozenHint);
+    auto *recordings = new QStandardItemModel(0, 8, page);
+    recordings->setHorizontalHeaderLabels({QObject::tr("Camera"), QObject::tr("Address"), QObject::tr("Channel"),
+                                           QObject::tr("Stream"), QObject::tr("Resolution"), QObject::tr("Bit rate"),
+                                           QObject::tr("Storage"), QObject::tr("State")});
+    for (int i = 1; i <= 30; ++i) {
+        recordings->appendRow({new QStandardItem(QObject::tr("Camera %1").arg(i)),
+                               new QStandardItem(QStringLiteral("10.1.0.%1").arg(i)),
+                               new QStandardItem(QString::number(i)),
+                               new QStandardItem(i % 2 ? QObject::tr("Main") : QObject::tr("Sub")),
+                               new QStandardItem(QStringLiteral("1920 x 1080")),
+                               new QStandardItem(QObject::tr("%1 kbit/s").arg(2048 + 64 * i)),
+                               new QStandardItem(QObject::tr("Disk %1").arg(i % 4 + 1)),
+                               new QStandardItem(i % 5 ? QObject::tr("Recording") : QObject::tr("Offline"))});
+    }
+    auto *frozen = new CFreezeTableView(page);
+    frozen->setMinimumHeight(200);
+    auto *table = new CFreezeParentTableView;
+    table->setModel(recordings);
+    for (int column = 0; column < recordings->columnCount(); ++column)
+        table->setColumnWidth(column, 120);
+    frozen->setTableView(table, CFreezeTableView::FreezeLeft | CFreezeTableView::FreezeRight, 1, 1);
+    layout->addWidget(frozen, 1);
 
     auto *columnHint = new QLabel(QObject::tr("Cascading columns: choose a region, then a site, then a camera; "
                                               "the path chosen comes back when the columns open again."),
