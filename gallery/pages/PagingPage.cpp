@@ -1,6 +1,7 @@
 #include "GalleryPage.h"
 
 #include "navigation/BasePagingCtrl.h"
+#include "navigation/GoPagingCtrl.h"
 #include "navigation/PageInfo.h"
 #include "navigation/PagerCtrl.h"
 #include "navigation/SimplePagingCtrl.h"
@@ -43,6 +44,23 @@ QWidget *createPagingPage(QWidget *parent)
     layout->addWidget(new QLabel(QObject::tr("Simple pager"), page));
     layout->addWidget(simple);
     layout->addWidget(caption);
+
+    // The full pager of a table screen: total, page size, numbers, go-to.
+    auto *goCaption = new QLabel(page);
+    auto *goPager = new Tovalin::CGoPagingCtrl(page);
+    goPager->showSubControl(Tovalin::CGoPagingCtrl::TotalLabel | Tovalin::CGoPagingCtrl::PageSizeBox
+                            | Tovalin::CGoPagingCtrl::GotoField);
+    const auto showGoPage = [=] {
+        goCaption->setText(QObject::tr("Items %1 to %2 of 1,234")
+                               .arg(goPager->currentPage() * goPager->currentPageNumber() + 1)
+                               .arg(qMin(1234, (goPager->currentPage() + 1) * goPager->currentPageNumber())));
+    };
+    QObject::connect(goPager, &Tovalin::CGoPagingCtrl::currentChange, goCaption, showGoPage);
+    QObject::connect(goPager, &Tovalin::CGoPagingCtrl::pageNumberChange, goCaption, showGoPage);
+    goPager->setNumber(1234, {20, 50, 100});
+    layout->addWidget(new QLabel(QObject::tr("Go-to pager (narrow the window to see it compact)"), page));
+    layout->addWidget(goPager);
+    layout->addWidget(goCaption);
 
     // The pager under paged trees: numbers with "..." for the pages left out.
     auto *pagerCaption = new QLabel(QObject::tr("Page 1 of 40"), page);
