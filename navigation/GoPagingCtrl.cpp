@@ -242,8 +242,12 @@ void CGoPagingCtrl::onGotoButtonClicked()
 {
     if (!m_pagingCtrl || !m_gotoEdit)
         return;
-    bool ok = false;
-    unsigned int number = m_gotoEdit->text().toUInt(&ok, 10);
+    // Only digits make a page number: no sign, no blanks.
+    const QString text = m_gotoEdit->text();
+    bool ok = !text.isEmpty();
+    for (const QChar c : text)
+        ok = ok && c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    unsigned int number = ok ? text.toUInt(&ok, 10) : 0;
     if (!ok)
         number = 0;
     const int count = m_pagingCtrl->pageCount();

@@ -186,6 +186,9 @@ private slots:
         gotoField(pager)->clear();
         QTest::keyClick(gotoField(pager), Qt::Key_Return);
         go(pager, QStringLiteral("0"));
+        // Written past the validator: a sign or blanks make no page number.
+        go(pager, QStringLiteral("+2"));
+        go(pager, QStringLiteral(" 2"));
         QCOMPARE(pager.currentPage(), 4);
         QCOMPARE(changes.count(), 0);
     }
