@@ -19,6 +19,8 @@ namespace Tovalin {
 
 namespace {
 
+constexpr int kGotoFieldWidth = 56;
+
 // The go-to field's validator: whole numbers in range, never with a sign.
 class CPageIntValidator : public QIntValidator
 {
@@ -47,9 +49,10 @@ int pagesFor(int total, int size)
     return total / size + (total % size > 0 ? 1 : 0);
 }
 
+// The width the layout gives a part when there is room.
 int sizeHintWidth(const QWidget *widget)
 {
-    return widget->sizeHint().width();
+    return qBound(widget->minimumWidth(), widget->sizeHint().width(), widget->maximumWidth());
 }
 
 } // namespace
@@ -85,6 +88,8 @@ void CGoPagingCtrl::initSubControl()
     connect(m_simplePagingCtrl, &CSimplePagingCtrl::currentChange, this, &CGoPagingCtrl::onSingleCurrentChange);
 
     m_gotoEdit = new CLineEdit(this);
+    // Room for a few digits, not for a sentence.
+    m_gotoEdit->setFixedWidth(kGotoFieldWidth);
     setGotoValidator(emptyOnlyValidator(this));
     m_gotoEdit->installEventFilter(this);
 

@@ -7,6 +7,7 @@
 
 #include <QtGui/QStandardItemModel>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QTreeView>
 #include <QtWidgets/QVBoxLayout>
 
 using namespace Tovalin;
@@ -95,6 +96,8 @@ QWidget *createNestedViewsPage(QWidget *parent)
     pagedTree->setMinimumHeight(260);
     pagedTree->SetSortingEnabled(true, Qt::DisplayRole);
     pagedTree->SetModel(cameras);
+    if (auto *camerasTree = pagedTree->findChild<QTreeView *>())
+        camerasTree->setColumnWidth(0, 200);
     layout->addWidget(pagedTree, 1);
     return page;
 }

@@ -213,21 +213,27 @@ private slots:
 
     void narrowingSwapsAndHides()
     {
-        CGoPagingCtrl pager(nullptr);
+        // A child, so that no window minimum keeps it wide.
+        QWidget host;
+        host.resize(1700, 60);
+        CGoPagingCtrl pager(&host);
         pager.setNumber(2000, {20, 50});
         pager.showSubControl(CGoPagingCtrl::TotalLabel | CGoPagingCtrl::PageSizeBox | CGoPagingCtrl::GotoField);
         pager.resize(1600, 40);
-        pager.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&pager));
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
         QVERIFY(!full(pager)->isHidden());
         QVERIFY(compact(pager)->isHidden());
 
         // Just below the width the numbered buttons need.
-        const int parts = label(pager, 0)->sizeHint().width() + sizeBox(pager)->sizeHint().width()
-                          + gotoField(pager)->sizeHint().width() + label(pager, 1)->sizeHint().width()
-                          + pager.findChild<CPushButton *>()->sizeHint().width();
+        // What each part takes when there is room.
+        const auto needs = [](const QWidget *w) {
+            return qBound(w->minimumWidth(), w->sizeHint().width(), w->maximumWidth());
+        };
+        const int parts = needs(label(pager, 0)) + needs(sizeBox(pager)) + needs(gotoField(pager))
+                          + needs(label(pager, 1)) + needs(pager.findChild<CPushButton *>());
         const int spacing = pager.layout()->spacing();
-        const int fullNeeds = full(pager)->sizeHint().width() + parts + 9 * spacing;
+        const int fullNeeds = needs(full(pager)) + parts + 9 * spacing;
         pager.resize(fullNeeds, 40);
         QVERIFY(!full(pager)->isHidden());
         pager.resize(fullNeeds - 1, 40);
@@ -236,7 +242,7 @@ private slots:
         QVERIFY(!label(pager, 0)->isHidden());
 
         // Narrower than the compact control needs: no total and no box.
-        const int compactNeeds = compact(pager)->sizeHint().width() + parts + 9 * spacing;
+        const int compactNeeds = needs(compact(pager)) + parts + 9 * spacing;
         pager.resize(compactNeeds - 1, 40);
         QVERIFY(label(pager, 0)->isHidden());
         QVERIFY(sizeBox(pager)->isHidden());
