@@ -320,6 +320,13 @@ void CTimeListViewPopup::setWheelLinesShown(bool shown)
 void CTimeListViewPopup::showEvent(QShowEvent *event)
 {
     setWheelLinesShown(true);
+    // Rows laid out before the lists were polished keep the unstyled
+    // height; lay them out again and bring the chosen rows back in place.
+    for (CCustomStateListView *list : {m_pHourList, m_pMinuteList, m_pSecondList}) {
+        list->doItemsLayout();
+        if (list->currentIndex().isValid())
+            scrollTo(list, list->currentIndex().row());
+    }
     QWidget::showEvent(event);
 }
 
