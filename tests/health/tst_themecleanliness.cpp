@@ -130,15 +130,15 @@ private:
         // Fixed designs meet at their borders (a chip's close button, a spin
         // box's two arrows, a pop-up's table in its frame): a few pixels are
         // no finding, a widget cut off or lying over another by more is.
-        const QRect room = holder->rect().adjusted(-kSlack, -kSlack, kSlack, kSlack);
         for (int i = 0; i < placed.size(); ++i) {
             const QRect rect = placed.at(i)->geometry();
-            const QRect core = rect.adjusted(kSlack, kSlack, -kSlack, -kSlack);
-            if (!room.contains(rect))
+            const QRect inside = rect & holder->rect();
+            if (rect.width() - inside.width() > kSlack || rect.height() - inside.height() > kSlack)
                 findings << QStringLiteral("%1: %2 %3 outside %4 %5").arg(page, name(placed.at(i)), rectText(rect),
                                                                          name(holder), rectText(holder->rect()));
             for (int j = i + 1; j < placed.size(); ++j) {
-                if (core.intersects(placed.at(j)->geometry()))
+                const QRect both = rect & placed.at(j)->geometry();
+                if (both.width() > kSlack && both.height() > kSlack)
                     findings << QStringLiteral("%1: %2 %3 overlaps %4 %5").arg(page, name(placed.at(i)), rectText(rect),
                                                                               name(placed.at(j)), rectText(placed.at(j)->geometry()));
             }
