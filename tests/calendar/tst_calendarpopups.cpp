@@ -1,0 +1,147 @@
+#include "calendar/CalendarDatePopup.h"
+#include "calendar/CalendarView.h"
+#include "CalendarTestSupport.h"
+#include "Button/PrimaryButton.h"
+#include "foundation/ScreenUtils.h"
+#include "widgets/ShadowWidget.h"
+
+#include <QtTest/QtTest>
+
+using namespace Tovalin;
+using namespace CalendarTest;
+
+namespace {
+
+// Counts the presses that reach it.
+class PressCounter : public QWidget
+{
+public:
+    using QWidget::QWidget;
+    int presses = 0;
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        ++presses;
+        QWidget::mousePressEvent(event);
+    }
+};
+
+// A host window with a widget under where the pop-up's outside presses land.
+struct Host
+{
+    QWidget window;
+    PressCounter *below = nullptr;
+    Host()
+    {
+        window.resize(700, 500);
+        below = new PressCounter(&window);
+        below->setGeometry(400, 20, 200, 200);
+        window.show();
+    }
+};
+
+QPoint outsidePoint(QWidget *popup, const Host &host)
+{
+    // In the pop-up window's coordinates, as the platform reports it.
+    return popup->mapFromGlobal(host.below->mapToGlobal(QPoint(50, 50)));
+}
+
+} // namespace
+
+class TestCalendarPopups : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { fixLocale(); }
+
+    void datePopupWindowForm()
+    {
+        Host host;
+        CCalendarDatePopup popup(&host.window);
+        QVERIFY(popup.windowFlags() & Qt::Popup);
+        QVERIFY(popup.windowFlags() & Qt::FramelessWindowHint);
+        QVERIFY(popup.windowFlags() & Qt::NoDropShadowWindowHint);
+        QVERIFY(popup.testAttribute(Qt::WA_WindowPropagation));
+        QCOMPARE(popup.mask(), RoundedRect(popup.rect(), 2));
+        QVERIFY(popup.shadowWidget());
+        QCOMPARE(popup.shadowWidget()->widget(), static_cast<QWidget *>(&popup));
+        QVERIFY(!popup.shadowWidget()->parent());
+        QVERIFY(!popup.shadowWidget()->isVisible());
+
+        QPointer<CShadowWidget> shadow = popup.shadowWidget();
+        popup.move(host.window.mapToGlobal(QPoint(10, 10)));
+        popup.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&popup));
+        QTRY_VERIFY(shadow->isVisible());
+        popup.setFixedSize(300, 360);
+        QTRY_COMPARE(popup.mask(), RoundedRect(QRect(0, 0, 300, 360), 2));
+        popup.hide();
+        QTRY_VERIFY(!shadow->isVisible());
+    }
+
+    void shadowProperty_data()
+    {
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("readBack");
+        QTest::newRow("zero") << 0 << 2 << 0;
+        QTest::newRow("one") << 1 << 0 << 1;
+        QTest::newRow("other") << 5 << 0 << 1;
+    }
+    void shadowProperty()
+    {
+        QFETCH(int, value);
+        QFETCH(int, mode);
+        QFETCH(int, readBack);
+        CCalendarDatePopup popup;
+        QVERIFY(popup.setProperty("m_shadowIsShow", value));
+        QCOMPARE(int(popup.shadowWidget()->shadowMode()), mode);
+        QCOMPARE(popup.property("m_shadowIsShow").toInt(), readBack);
+    }
+
+    void datePopupPressOutsideClosesWithoutReplay()
+    {
+        Host host;
+        auto *popup = new CCalendarDatePopup(&host.window);
+        popup->move(host.window.mapToGlobal(QPoint(10, 10)));
+        popup->show();
+        QVERIFY(QTest::qWaitForWindowExposed(popup));
+        QCOMPARE(QApplication::activePopupWidget(), static_cast<QWidget *>(popup));
+        QTest::mousePress(popup->windowHandle(), Qt::LeftButton, Qt::NoModifier, outsidePoint(popup, host));
+        QTRY_VERIFY(!popup->isVisible());
+        QVERIFY(popup->testAttribute(Qt::WA_NoMouseReplay));
+        QCOMPARE(host.below->presses, 0);
+    }
+
+    void datePopupPressInsideStaysOpen()
+    {
+        Host host;
+        auto *popup = new CCalendarDatePopup(&host.window);
+        popup->move(host.window.mapToGlobal(QPoint(10, 10)));
+        popup->show();
+        QVERIFY(QTest::qWaitForWindowExposed(popup));
+        QTest::mousePress(popup->windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(4, popup->height() - 4));
+        QVERIFY(popup->isVisible());
+        QVERIFY(!popup->testAttribute(Qt::WA_NoMouseReplay));
+        QTest::mouseRelease(popup->windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(4, popup->height() - 4));
+    }
+
+    void datePopupConfirmHides()
+    {
+        Host host;
+        auto *popup = new CCalendarDatePopup(&host.window);
+        popup->move(host.window.mapToGlobal(QPoint(10, 10)));
+        popup->show();
+        QVERIFY(QTest::qWaitForWindowExposed(popup));
+        popup->SetDateTime(QDateTime(QDate(2019, 11, 13), QTime(0, 0)));
+        popup->GetConfirmBtn()->setEnabled(true);
+        QSignalSpy dates(popup, &CCalendarDateWidget::SignalDateTimeChanged);
+        QTest::mouseClick(popup->GetConfirmBtn(), Qt::LeftButton);
+        QCOMPARE(dates.count(), 1);
+        QVERIFY(!popup->isVisible());
+    }
+};
+
+QTEST_MAIN(TestCalendarPopups)
+#include "tst_calendarpopups.moc"
