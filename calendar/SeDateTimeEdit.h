@@ -1,0 +1,50 @@
+#pragma once
+
+#include "calendar/SeNullableEdit.h"
+#include "foundation/Global.h"
+
+#include <QtCore/QDateTime>
+#include <QtWidgets/QDateTimeEdit>
+
+namespace Tovalin {
+
+// A date-time editor in the GUI locale's date-time format that may hold no
+// value. Typed text becomes the value only once it fits the format and makes
+// a date-time within the editor's limits.
+class TOVALIN_EXPORT SeDateTimeEdit : public SeNullableEdit<QDateTimeEdit>
+{
+    Q_OBJECT
+public:
+    explicit SeDateTimeEdit(QWidget *parent = nullptr);
+
+    void clearValue() override;
+    // Null while nullable and empty.
+    QDate date() const;
+    QDateTime dateTime() const;
+    QTime time() const;
+    bool isValid() const override;
+    void CheckInputText(bool restore) override;
+
+signals:
+    void DateEditClicked();
+    void DateEditCleared();
+    void SignalFocusIn();
+    void SignalFocusOut();
+
+public slots:
+    void setDateTime(const QDateTime &dateTime);
+    void setDate(const QDate &date);
+    void setTime(const QTime &time);
+    void setPreviousDate();
+    void setPlaceholderText(const QString &text);
+
+protected:
+    void emitTextClicked() override { emit DateEditClicked(); }
+    void emitFocusIn() override { emit SignalFocusIn(); }
+    void emitFocusOut() override { emit SignalFocusOut(); }
+
+private:
+    QDateTime m_dateTime;
+};
+
+} // namespace Tovalin
