@@ -1,0 +1,269 @@
+#include "calendar/RangeDateEdit.h"
+
+#include "Button/IconPushButton.h"
+#include "Label/Label.h"
+#include "calendar/DateFieldSupport.h"
+#include "calendar/SeDateEdit.h"
+
+#include <QtCore/QEvent>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QResizeEvent>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QSpacerItem>
+
+namespace Tovalin {
+
+QString RangeDateEdit::m_beginPlaceholder = QStringLiteral("开始日期");
+QString RangeDateEdit::m_endPlaceholder = QStringLiteral("结束日期");
+
+RangeDateEdit::RangeDateEdit(QWidget *parent)
+    : CCustomBoderEdit(parent)
+    , m_beginDate(QDate::currentDate())
+    , m_endDate(QDate::currentDate())
+{
+    InitWidget();
+    connect(m_pBeginDateEdit, SIGNAL(dateChanged(const QDate &)), this, SLOT(BeginDateChanged(const QDate &)));
+    connect(m_pEndDateEdit, SIGNAL(dateChanged(const QDate &)), this, SLOT(EndDateChanged(const QDate &)));
+    connect(m_pBeginDateEdit, &SeDateEdit::DateEditClicked, this, &RangeDateEdit::LineContentClicked);
+    connect(m_pEndDateEdit, &SeDateEdit::DateEditClicked, this, &RangeDateEdit::LineContentClicked);
+}
+
+RangeDateEdit::~RangeDateEdit() = default;
+
+SeDateEdit *RangeDateEdit::makeEditor(const QString &placeholder)
+{
+    auto *editor = new SeDateEdit(this);
+    editor->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    editor->setAlignment(Qt::AlignCenter);
+    editor->setAttribute(Qt::WA_MouseTracking);
+    editor->setNullable(true);
+    editor->repaint();
+    editor->setPlaceholderText(placeholder);
+    editor->installEventFilter(this);
+    DateFieldSupport::linkFocusBorder(this, editor);
+    return editor;
+}
+
+void RangeDateEdit::InitWidget()
+{
+    m_pIconButton = DateFieldSupport::makeButton(this, "iconButton");
+    connect(m_pIconButton, &QPushButton::clicked, this, &RangeDateEdit::LineContentClicked);
+    m_pClearButton = DateFieldSupport::makeButton(this, "clearButton");
+    m_pClearButton->hide();
+    connect(m_pClearButton, &QPushButton::clicked, this, &RangeDateEdit::ClearContent);
+
+    m_pBeginDateEdit = makeEditor(m_beginPlaceholder);
+    m_pEndDateEdit = makeEditor(m_endPlaceholder);
+    m_pConnectLabel = new CLabel(this);
+    m_pConnectLabel->setText(QStringLiteral("-"));
+    m_pConnectLabel->setFixedWidth(7);
+    m_pConnectLabel->setAlignment(Qt::AlignCenter);
+    m_pConnectLabel->setObjectName(QStringLiteral("connectLabel"));
+    m_pConnectLabel->installEventFilter(this);
+    installEventFilter(this);
+    setAttribute(Qt::WA_Hover);
+
+    m_pLayout = new QHBoxLayout;
+    m_pLayout->setSpacing(0);
+    m_pLayout->setContentsMargins(8, 0, 4, 0);
+    m_pLayout->addWidget(m_pBeginDateEdit);
+    m_pLayout->addWidget(m_pConnectLabel);
+    m_pLayout->addWidget(m_pEndDateEdit);
+    m_pLayout->addItem(new QSpacerItem(4, 20, QSizePolicy::Expanding, QSizePolicy::Expanding));
+    m_pLayout->addWidget(m_pIconButton);
+    m_pLayout->addWidget(m_pClearButton);
+    m_pLayout->setGeometry(QRect(0, 0, width(), height()));
+    setLayout(m_pLayout);
+
+    QLineEdit::setReadOnly(true);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+SeDateEdit *RangeDateEdit::BeginDateEdit() const
+{
+    return m_pBeginDateEdit;
+}
+
+SeDateEdit *RangeDateEdit::EndDateEdit() const
+{
+    return m_pEndDateEdit;
+}
+
+CIconPushButton *RangeDateEdit::IconPushButton() const
+{
+    return m_pIconButton;
+}
+
+QDate RangeDateEdit::GetBeginDate() const
+{
+    return m_pBeginDateEdit ? m_pBeginDateEdit->date() : QDate::currentDate();
+}
+
+QDate RangeDateEdit::GetEndDate() const
+{
+    return m_pEndDateEdit ? m_pEndDateEdit->date() : QDate::currentDate();
+}
+
+void RangeDateEdit::SetBeginDate(QDate date)
+{
+    if (m_pBeginDateEdit)
+        m_pBeginDateEdit->setDate(date);
+}
+
+void RangeDateEdit::SetEndDate(QDate date)
+{
+    if (m_pEndDateEdit)
+        m_pEndDateEdit->setDate(date);
+}
+
+bool RangeDateEdit::IsBeginDateEditEmpty() const
+{
+    return m_pBeginDateEdit && m_pBeginDateEdit->isEmpty();
+}
+
+bool RangeDateEdit::IsEndDateEditEmpty() const
+{
+    return m_pEndDateEdit && m_pEndDateEdit->isEmpty();
+}
+
+void RangeDateEdit::SetConnectLabelShow(bool show)
+{
+    if (m_pConnectLabel)
+        m_pConnectLabel->setText(show ? QStringLiteral("-") : QString());
+}
+
+void RangeDateEdit::SetDateReadOnly(bool readOnly)
+{
+    QLineEdit::setReadOnly(readOnly);
+    if (m_pBeginDateEdit)
+        m_pBeginDateEdit->setReadOnly(readOnly);
+    if (m_pEndDateEdit)
+        m_pEndDateEdit->setReadOnly(readOnly);
+}
+
+void RangeDateEdit::BeginDateChanged(const QDate &date)
+{
+    const QDate end = m_pEndDateEdit ? m_pEndDateEdit->date() : QDate::currentDate();
+    emit DateChanged(date, end);
+    if (m_endDate > date)
+        m_beginDate = date;
+}
+
+void RangeDateEdit::EndDateChanged(const QDate &date)
+{
+    const QDate begin = m_pBeginDateEdit ? m_pBeginDateEdit->date() : QDate::currentDate();
+    emit DateChanged(begin, date);
+    if (date > m_beginDate)
+        m_endDate = date;
+}
+
+bool RangeDateEdit::CheckInputDate()
+{
+    if (!m_pBeginDateEdit || !m_pEndDateEdit)
+        return true;
+    const QDate begin = GetBeginDate();
+    const QDate end = GetEndDate();
+    // A null date counts as earlier than every date.
+    if (begin.isNull() || (!end.isNull() && begin <= end))
+        return true;
+    emit DateChanged(m_beginDate, m_endDate);
+    return false;
+}
+
+void RangeDateEdit::ClearContent()
+{
+    if (!m_pBeginDateEdit || !m_pEndDateEdit || !m_pConnectLabel)
+        return;
+    m_pBeginDateEdit->clearValue();
+    m_pEndDateEdit->clearValue();
+    ClearAllFocus();
+    resetAllFocus();
+    emit LineContentsClear();
+}
+
+void RangeDateEdit::ClearAllFocus()
+{
+    clearFocus();
+    if (m_pBeginDateEdit && m_pEndDateEdit) {
+        for (SeDateEdit *editor : {m_pBeginDateEdit, m_pEndDateEdit}) {
+            editor->clearFocus();
+            editor->setReadOnly(true);
+        }
+    }
+    update();
+}
+
+void RangeDateEdit::resetAllFocus()
+{
+    if (m_pBeginDateEdit && m_pEndDateEdit) {
+        for (SeDateEdit *editor : {m_pBeginDateEdit, m_pEndDateEdit}) {
+            editor->clearFocus();
+            editor->setReadOnly(false);
+        }
+    }
+    update();
+}
+
+void RangeDateEdit::deleteClearBtn()
+{
+    DateFieldSupport::removeButton(m_pLayout, m_pIconButton);
+    DateFieldSupport::removeButton(m_pLayout, m_pClearButton);
+}
+
+QString RangeDateEdit::defaultBeginPlaceholderText()
+{
+    return m_beginPlaceholder;
+}
+
+QString RangeDateEdit::defaultEndPlaceholderText()
+{
+    return m_endPlaceholder;
+}
+
+void RangeDateEdit::setDefaultPlaceholderText(const QString &begin, const QString &end)
+{
+    m_beginPlaceholder = begin;
+    m_endPlaceholder = end;
+}
+
+void RangeDateEdit::hopTo(SeDateEdit *editor, bool atEnd)
+{
+    editor->setReadOnly(false);
+    editor->setFocus(Qt::OtherFocusReason);
+    editor->SetCursorPosition(atEnd ? editor->text().size() : 0);
+}
+
+bool RangeDateEdit::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == this) {
+        if (event->type() == QEvent::MouseButtonPress)
+            emit LineContentClicked();
+        const bool filled = m_pBeginDateEdit && m_pEndDateEdit && !m_pBeginDateEdit->isEmpty()
+                            && !m_pEndDateEdit->isEmpty();
+        DateFieldSupport::swapOnHover(event, filled, m_pIconButton, m_pClearButton);
+    } else if (event->type() == QEvent::KeyPress && m_pBeginDateEdit && m_pEndDateEdit) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Left && watched == m_pEndDateEdit && m_pEndDateEdit->CursorPosition() == 0)
+            hopTo(m_pBeginDateEdit, true);
+        else if (key == Qt::Key_Right && watched == m_pBeginDateEdit
+                 && m_pBeginDateEdit->CursorPosition() == m_pBeginDateEdit->text().size())
+            hopTo(m_pEndDateEdit, false);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void RangeDateEdit::resizeEvent(QResizeEvent *event)
+{
+    CLineEdit::resizeEvent(event);
+    const QSize size = event->size();
+    if (!size.isValid() || size.width() <= size.height() || size.height() <= 2)
+        return;
+    for (QWidget *part : {static_cast<QWidget *>(m_pBeginDateEdit), static_cast<QWidget *>(m_pEndDateEdit),
+                          static_cast<QWidget *>(m_pConnectLabel)}) {
+        if (part)
+            part->setFixedHeight(size.height() - 2);
+    }
+}
+
+} // namespace Tovalin

@@ -1,0 +1,167 @@
+#include "calendar/SingleDateEdit.h"
+
+#include "Button/IconPushButton.h"
+#include "calendar/DateFieldSupport.h"
+#include "calendar/SeDateEdit.h"
+#include "foundation/LayoutFunction.h"
+
+#include <QtCore/QEvent>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QSpacerItem>
+#include <QtWidgets/QStyle>
+
+namespace Tovalin {
+
+QString SingleDateEdit::m_placeholderText = QStringLiteral("请选择日期");
+
+SingleDateEdit::SingleDateEdit(QWidget *parent)
+    : CCustomBoderEdit(parent)
+{
+    InitWidget();
+    connect(m_pDateEdit, &QDateTimeEdit::dateChanged, this, &SingleDateEdit::SingleDateChange);
+    connect(m_pDateEdit, &SeDateEdit::DateEditClicked, this, &SingleDateEdit::LineContentClicked);
+}
+
+SingleDateEdit::~SingleDateEdit() = default;
+
+void SingleDateEdit::InitWidget()
+{
+    m_pIconButton = DateFieldSupport::makeButton(this, "iconButton");
+    connect(m_pIconButton, &QPushButton::clicked, this, &SingleDateEdit::LineContentClicked);
+    m_pClearButton = DateFieldSupport::makeButton(this, "clearButton");
+    m_pClearButton->hide();
+    connect(m_pClearButton, &QPushButton::clicked, this, &SingleDateEdit::ClearContent);
+
+    m_pDateEdit = new SeDateEdit(this);
+    m_pDateEdit->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    m_pDateEdit->setFixedWidth(80);
+    m_pDateEdit->setAttribute(Qt::WA_MouseTracking);
+    m_pDateEdit->setNullable(true);
+    m_pDateEdit->repaint();
+    m_pDateEdit->setPlaceholderText(m_placeholderText);
+    const int width = this->width() - 16 - m_pIconButton->width();
+    if (width >= 0)
+        m_pDateEdit->setFixedWidth(width);
+
+    m_pDateEdit->installEventFilter(this);
+    installEventFilter(this);
+    // Enter and leave reach the filter as hover events.
+    setAttribute(Qt::WA_Hover);
+
+    m_pLayout = new QHBoxLayout;
+    m_pLayout->setSpacing(0);
+    m_pLayout->setContentsMargins(8, 0, 4, 0);
+    m_pSpacer = new QSpacerItem(20, 20, QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_pLayout->addWidget(m_pDateEdit);
+    m_pLayout->addItem(m_pSpacer);
+    m_pLayout->addWidget(m_pIconButton);
+    m_pLayout->addWidget(m_pClearButton);
+    m_pLayout->setGeometry(QRect(0, 0, this->width(), height()));
+    setLayout(m_pLayout);
+
+    DateFieldSupport::linkFocusBorder(this, m_pDateEdit);
+    QLineEdit::setReadOnly(true);
+}
+
+SeDateEdit *SingleDateEdit::DateEdit() const
+{
+    return m_pDateEdit;
+}
+
+CIconPushButton *SingleDateEdit::IconPushButton() const
+{
+    return m_pIconButton;
+}
+
+QDate SingleDateEdit::GetDate() const
+{
+    return m_pDateEdit ? m_pDateEdit->date() : QDate::currentDate();
+}
+
+void SingleDateEdit::SetDate(QDate date)
+{
+    if (m_pDateEdit)
+        m_pDateEdit->setDate(date);
+}
+
+void SingleDateEdit::SetDateTime(QDateTime dateTime)
+{
+    if (m_pDateEdit)
+        m_pDateEdit->setDateTime(dateTime);
+}
+
+bool SingleDateEdit::IsDateEditEmpty() const
+{
+    return m_pDateEdit && m_pDateEdit->isEmpty();
+}
+
+void SingleDateEdit::ClearContent()
+{
+    if (!m_pDateEdit)
+        return;
+    m_pDateEdit->clearValue();
+    emit LineContentsClear();
+    ClearAllFocus();
+    m_pDateEdit->setReadOnly(false);
+    update();
+}
+
+void SingleDateEdit::ClearAllFocus()
+{
+    clearFocus();
+    if (m_pDateEdit) {
+        m_pDateEdit->clearFocus();
+        m_pDateEdit->setReadOnly(true);
+        m_pDateEdit->setObjectName(QStringLiteral("normalDateEdit"));
+        style()->polish(m_pDateEdit);
+    }
+    update();
+}
+
+void SingleDateEdit::resetAllFocus()
+{
+    if (m_pDateEdit)
+        m_pDateEdit->setReadOnly(false);
+    update();
+}
+
+void SingleDateEdit::deleteClearBtn()
+{
+    DateFieldSupport::removeButton(m_pLayout, m_pIconButton);
+    DateFieldSupport::removeButton(m_pLayout, m_pClearButton);
+}
+
+QString SingleDateEdit::defaultPlaceholderText()
+{
+    return m_placeholderText;
+}
+
+void SingleDateEdit::setDefaultPlaceholderText(const QString &text)
+{
+    m_placeholderText = text;
+}
+
+bool SingleDateEdit::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == this) {
+        if (event->type() == QEvent::MouseButtonPress)
+            emit LineContentClicked();
+        DateFieldSupport::swapOnHover(event, m_pDateEdit && !m_pDateEdit->isEmpty(), m_pIconButton, m_pClearButton);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void SingleDateEdit::resizeEvent(QResizeEvent *event)
+{
+    CLineEdit::resizeEvent(event);
+    if (!m_pDateEdit || !m_pIconButton)
+        return;
+    int width = this->width() - 16;
+    if (IsWidgetInLayout(m_pIconButton, m_pLayout))
+        width -= m_pIconButton->width();
+    if (width >= 0)
+        m_pDateEdit->setFixedWidth(width);
+}
+
+} // namespace Tovalin
