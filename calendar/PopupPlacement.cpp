@@ -79,4 +79,15 @@ QRect GetPopupRect(const QRect &fieldRect, QWidget *popup)
     return PopupRectOnScreens(fieldRect, popup->rect().size(), CDropProperty::Instance().m_dropMargin, screens);
 }
 
+void OpenFieldPopup(QWidget *field, QWidget *popup)
+{
+    if (!field || !popup) {
+        qWarning("OpenFieldPopup: null field or pop-up");
+        return;
+    }
+    const QRect fieldRect(field->mapToGlobal(QPoint(0, 0)), field->size());
+    popup->move(GetPopupRect(fieldRect, popup).topLeft());
+    popup->show();
+}
+
 } // namespace Tovalin

@@ -22,4 +22,7 @@ TOVALIN_EXPORT QRect PopupRectOnScreens(const QRect &fieldRect, const QSize &siz
 // is current.
 TOVALIN_EXPORT QRect GetPopupRect(const QRect &fieldRect, QWidget *popup);
 
+// Moves the pop-up next to the field by GetPopupRect and shows it.
+TOVALIN_EXPORT void OpenFieldPopup(QWidget *field, QWidget *popup);
+
 } // namespace Tovalin

@@ -1,11 +1,18 @@
 #include "calendar/CalendarDatePopup.h"
+#include "calendar/SingleTimePopup.h"
+#include "calendar/TimeListViewPopup.h"
 #include "calendar/CalendarView.h"
 #include "CalendarTestSupport.h"
 #include "Button/PrimaryButton.h"
 #include "foundation/ScreenUtils.h"
 #include "widgets/ShadowWidget.h"
 
+#include "itemviews/CustomStateListView.h"
+
 #include <QtTest/QtTest>
+
+#include <memory>
+#include <vector>
 
 using namespace Tovalin;
 using namespace CalendarTest;
@@ -49,6 +56,29 @@ QPoint outsidePoint(QWidget *popup, const Host &host)
 
 } // namespace
 
+std::vector<const char *> shellNames()
+{
+    return {"date", "time"};
+}
+
+QWidget *makeShell(const QString &name, QWidget *parent)
+{
+    if (name == QLatin1String("date"))
+        return new CCalendarDatePopup(parent);
+    if (name == QLatin1String("time"))
+        return new CSingleTimePopup(parent);
+    return nullptr;
+}
+
+CShadowWidget *shadowOf(QWidget *popup)
+{
+    if (auto *date = qobject_cast<CCalendarDatePopup *>(popup))
+        return date->shadowWidget();
+    if (auto *time = qobject_cast<CSingleTimePopup *>(popup))
+        return time->shadowWidget();
+    return nullptr;
+}
+
 class TestCalendarPopups : public QObject
 {
     Q_OBJECT
@@ -82,22 +112,53 @@ private slots:
 
     void shadowProperty_data()
     {
+        QTest::addColumn<QString>("shell");
         QTest::addColumn<int>("value");
         QTest::addColumn<int>("mode");
         QTest::addColumn<int>("readBack");
-        QTest::newRow("zero") << 0 << 2 << 0;
-        QTest::newRow("one") << 1 << 0 << 1;
-        QTest::newRow("other") << 5 << 0 << 1;
+        for (const char *shell : shellNames()) {
+            QTest::addRow("%s zero", shell) << QString::fromLatin1(shell) << 0 << 2 << 0;
+            QTest::addRow("%s one", shell) << QString::fromLatin1(shell) << 1 << 0 << 1;
+            QTest::addRow("%s other", shell) << QString::fromLatin1(shell) << 5 << 0 << 1;
+        }
     }
     void shadowProperty()
     {
+        QFETCH(QString, shell);
         QFETCH(int, value);
         QFETCH(int, mode);
         QFETCH(int, readBack);
-        CCalendarDatePopup popup;
-        QVERIFY(popup.setProperty("m_shadowIsShow", value));
-        QCOMPARE(int(popup.shadowWidget()->shadowMode()), mode);
-        QCOMPARE(popup.property("m_shadowIsShow").toInt(), readBack);
+        std::unique_ptr<QWidget> popup(makeShell(shell, nullptr));
+        auto *shadow = shadowOf(popup.get());
+        QVERIFY(shadow);
+        QVERIFY(!shadow->parent());
+        QVERIFY(popup->windowFlags() & Qt::Popup);
+        QVERIFY(popup->windowFlags() & Qt::FramelessWindowHint);
+        QVERIFY(popup->windowFlags() & Qt::NoDropShadowWindowHint);
+        QVERIFY(popup->testAttribute(Qt::WA_WindowPropagation));
+        QCOMPARE(popup->property("m_shadowIsShow").toInt(), 1);
+        QVERIFY(popup->setProperty("m_shadowIsShow", value));
+        QCOMPARE(int(shadow->shadowMode()), mode);
+        QCOMPARE(popup->property("m_shadowIsShow").toInt(), readBack);
+        // The shadow window dies with its pop-up.
+        QPointer<CShadowWidget> alive(shadow);
+        popup.reset();
+        QVERIFY(alive.isNull());
+    }
+
+    void singleTimePopup()
+    {
+        CSingleTimePopup popup;
+        QCOMPARE(popup.size(), QSize(256, 192));
+        CTimeListViewPopup *list = popup.GetTimeListView();
+        QVERIFY(list && list->parent() == &popup);
+        QSignalSpy times(&popup, &CSingleTimePopup::SignalTimeChanged);
+        emit list->SignalTimeChanged(QTime(9, 30, 15));
+        QCOMPARE(times.count(), 1);
+        QCOMPARE(times.at(0).at(0).toTime(), QTime(9, 30, 15));
+        popup.SetTime(QTime(25, 0));
+        popup.SetTime(QTime(8, 5, 0));
+        QCOMPARE(list->hourList()->currentIndex().data().toString(), QStringLiteral("08"));
     }
 
     void datePopupPressOutsideClosesWithoutReplay()
