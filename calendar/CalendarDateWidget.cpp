@@ -2,6 +2,7 @@
 
 #include "Button/PrimaryButton.h"
 #include "Button/PushButton.h"
+#include "calendar/CalendarTimeWidget.h"
 #include "calendar/MonthTimeEditPopup.h"
 #include "calendar/WeekCalendarWidget.h"
 #include "calendar/YearTimeEditPopup.h"
