@@ -2,6 +2,7 @@
 
 #include "calendar/CalendarDateWidget.h"
 #include "calendar/CalendarPopupFrame.h"
+#include "foundation/Global.h"
 
 namespace Tovalin {
 

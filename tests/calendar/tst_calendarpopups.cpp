@@ -1,4 +1,9 @@
+#include "calendar/BeginEndCalendarTimePopup.h"
 #include "calendar/CalendarDatePopup.h"
+#include "calendar/CalendarTimePopup.h"
+#include "calendar/CalendarTimeWidget.h"
+#include "calendar/ComplexCalendarTimePopup.h"
+#include "calendar/TimeEdit.h"
 #include "calendar/SingleTimePopup.h"
 #include "calendar/TimeListViewPopup.h"
 #include "calendar/CalendarView.h"
@@ -58,7 +63,7 @@ QPoint outsidePoint(QWidget *popup, const Host &host)
 
 std::vector<const char *> shellNames()
 {
-    return {"date", "time"};
+    return {"date", "time", "calendar", "beginEnd", "complex"};
 }
 
 QWidget *makeShell(const QString &name, QWidget *parent)
@@ -67,6 +72,12 @@ QWidget *makeShell(const QString &name, QWidget *parent)
         return new CCalendarDatePopup(parent);
     if (name == QLatin1String("time"))
         return new CSingleTimePopup(parent);
+    if (name == QLatin1String("calendar"))
+        return new CCalendarTimePopup(parent);
+    if (name == QLatin1String("beginEnd"))
+        return new CBeginEndCalendarTimePopup(false, parent);
+    if (name == QLatin1String("complex"))
+        return new CComplexCalendarTimePopup(parent);
     return nullptr;
 }
 
@@ -76,6 +87,12 @@ CShadowWidget *shadowOf(QWidget *popup)
         return date->shadowWidget();
     if (auto *time = qobject_cast<CSingleTimePopup *>(popup))
         return time->shadowWidget();
+    if (auto *calendar = qobject_cast<CCalendarTimePopup *>(popup))
+        return calendar->shadowWidget();
+    if (auto *range = qobject_cast<CBeginEndCalendarTimePopup *>(popup))
+        return range->shadowWidget();
+    if (auto *complex = qobject_cast<CComplexCalendarTimePopup *>(popup))
+        return complex->shadowWidget();
     return nullptr;
 }
 
@@ -144,6 +161,134 @@ private slots:
         QPointer<CShadowWidget> alive(shadow);
         popup.reset();
         QVERIFY(alive.isNull());
+    }
+
+    void maskFollowsResize_data()
+    {
+        QTest::addColumn<QString>("shell");
+        for (const char *shell : shellNames())
+            QTest::newRow(shell) << QString::fromLatin1(shell);
+    }
+    void maskFollowsResize()
+    {
+        QFETCH(QString, shell);
+        Host host;
+        std::unique_ptr<QWidget> popup(makeShell(shell, &host.window));
+        QCOMPARE(popup->mask(), RoundedRect(popup->rect(), 2));
+        popup->move(host.window.mapToGlobal(QPoint(10, 10)));
+        popup->show();
+        QVERIFY(QTest::qWaitForWindowExposed(popup.get()));
+        QTRY_VERIFY(shadowOf(popup.get())->isVisible());
+        QCOMPARE(popup->mask(), RoundedRect(popup->rect(), 2));
+        popup->setFixedSize(popup->width() + 40, popup->height() + 20);
+        QTRY_COMPARE(popup->mask(), RoundedRect(popup->rect(), 2));
+        popup->hide();
+        QTRY_VERIFY(!shadowOf(popup.get())->isVisible());
+    }
+
+    void calendarPopupForm()
+    {
+        CCalendarTimePopup popup;
+        QCOMPARE(popup.size(), QSize(256, 294));
+        CCalendarTimeWidget *panel = popup.GetCalendarTimeWidget();
+        QVERIFY(panel && panel->parent() == &popup);
+        QCOMPARE(panel->size(), QSize(256, 294));
+        // The grid alone: the panel's bottom row is hidden.
+        QVERIFY(panel->findChild<QWidget *>(QStringLiteral("m_pFrame"), Qt::FindDirectChildrenOnly)->isHidden());
+    }
+
+    void calendarPopupClickActivatesAndCloses()
+    {
+        Host host;
+        auto *popup = new CCalendarTimePopup(&host.window);
+        popup->SetDate(QDate(2019, 11, 13));
+        popup->move(host.window.mapToGlobal(QPoint(10, 10)));
+        popup->show();
+        QVERIFY(QTest::qWaitForWindowExposed(popup));
+        QSignalSpy activated(popup, &CCalendarTimePopup::activated);
+        QSignalSpy selected(popup, &CCalendarTimePopup::newDateSelected);
+        QSignalSpy hiding(popup, &CCalendarTimePopup::hidingCalendar);
+        CCalendarWidget *calendar = popup->GetCalendarTimeWidget()->GetCalendarWidget();
+        const QPoint at = cellCenter(*calendar, QDate(2019, 11, 20));
+        press(calendar->GetView()->viewport(), at);
+        release(calendar->GetView()->viewport(), at);
+        QCOMPARE(activated.count(), 1);
+        QCOMPARE(activated.at(0).at(0).toDate(), QDate(2019, 11, 20));
+        QCOMPARE(selected.count(), 1);
+        QCOMPARE(selected.at(0).at(0).toDate(), QDate(2019, 11, 20));
+        QVERIFY(!popup->isVisible());
+        QCOMPARE(hiding.count(), 0);
+    }
+
+    void calendarPopupEscapeHandsBackLastSetDate()
+    {
+        Host host;
+        auto *popup = new CCalendarTimePopup(&host.window);
+        popup->SetDate(QDate(2019, 11, 13));
+        popup->move(host.window.mapToGlobal(QPoint(10, 10)));
+        popup->show();
+        QVERIFY(QTest::qWaitForWindowExposed(popup));
+        // An earlier pick marks the date as chosen.
+        popup->GetCalendarTimeWidget()->GetCalendarWidget()->SetSelectedDate(QDate(2019, 11, 14));
+        popup->SetDate(QDate(2019, 11, 18));
+        QSignalSpy hiding(popup, &CCalendarTimePopup::hidingCalendar);
+        popup->hide();
+        QCOMPARE(hiding.count(), 0);
+
+        popup->show();
+        QVERIFY(QTest::qWaitForWindowExposed(popup));
+        QTest::keyClick(popup, Qt::Key_Escape);
+        if (popup->isVisible())
+            popup->hide();
+        QCOMPARE(hiding.count(), 1);
+        QCOMPARE(hiding.at(0).at(0).toDate(), QDate(2019, 11, 18));
+    }
+
+    void calendarPopupPressOutsideLeftToItsField()
+    {
+        Host host;
+        auto *popup = new CCalendarTimePopup(&host.window);
+        popup->move(host.window.mapToGlobal(QPoint(10, 10)));
+        popup->show();
+        QVERIFY(QTest::qWaitForWindowExposed(popup));
+        QSignalSpy reset(popup, &CCalendarTimePopup::resetButton);
+        QTest::mousePress(popup->windowHandle(), Qt::LeftButton, Qt::NoModifier, outsidePoint(popup, host));
+        QVERIFY(popup->isVisible());
+        QVERIFY(popup->testAttribute(Qt::WA_NoMouseReplay));
+        QCOMPARE(host.below->presses, 0);
+        QTest::mouseRelease(popup->windowHandle(), Qt::LeftButton, Qt::NoModifier, outsidePoint(popup, host));
+        QCOMPARE(reset.count(), 1);
+    }
+
+    void complexPopupConfirm()
+    {
+        Host host;
+        auto *popup = new CComplexCalendarTimePopup(&host.window);
+        popup->SetDateTime(QDateTime(QDate(2019, 11, 13), QTime(10, 20, 30)));
+        popup->move(host.window.mapToGlobal(QPoint(10, 10)));
+        popup->show();
+        QVERIFY(QTest::qWaitForWindowExposed(popup));
+        popup->GetConfirmBtn()->show();
+        popup->GetConfirmBtn()->setEnabled(true);
+        QSignalSpy confirmed(popup, &CComplexCalendarTimePopup::ConfirmBtnClicked);
+        QTest::mouseClick(popup->GetConfirmBtn(), Qt::LeftButton);
+        QCOMPARE(confirmed.count(), 1);
+        QCOMPARE(confirmed.at(0).at(0).toDateTime(), QDateTime(QDate(2019, 11, 13), QTime(10, 20, 30)));
+        QVERIFY(!popup->isVisible());
+    }
+
+    void beginEndPopupConfirmHides()
+    {
+        Host host;
+        auto *popup = new CBeginEndCalendarTimePopup(false, &host.window);
+        popup->SetDate(QDate(2019, 11, 10), QDate(2019, 11, 12));
+        popup->move(host.window.mapToGlobal(QPoint(10, 10)));
+        popup->show();
+        QVERIFY(QTest::qWaitForWindowExposed(popup));
+        QSignalSpy ranges(popup, &CBeginEndCalendarWidget::SignalDateChanged);
+        QTest::mouseClick(popup->GetConfirmBtn(), Qt::LeftButton);
+        QCOMPARE(ranges.count(), 1);
+        QVERIFY(!popup->isVisible());
     }
 
     void singleTimePopup()
