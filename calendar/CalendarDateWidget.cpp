@@ -11,6 +11,7 @@
 #include "widgets/Frame.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QtDebug>
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
@@ -138,6 +139,10 @@ void CCalendarDateWidget::GetDateTime(QDateTime &out) const
 void CCalendarDateWidget::SetDateTime(const QDateTime &dt)
 {
     const QDate day = dt.date();
+    if (!day.isValid()) {
+        qWarning("CCalendarDateWidget::SetDateTime: invalid date");
+        return;
+    }
     const int weekDay = day.dayOfWeek();
     // Weeks run Sunday to Saturday whatever the grid's first column.
     const QDate first = weekDay == Qt::Sunday ? day : day.addDays(-weekDay);

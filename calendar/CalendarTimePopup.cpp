@@ -35,11 +35,14 @@ void CCalendarTimePopup::SetCalendarWidget(CCalendarTimeWidget *panel)
     m_panel = panel;
     panel->InitTableCalendard();
     panel->setFixedSize(256, 294);
-    box->addWidget(panel);
+    if (box->indexOf(panel) < 0)
+        box->addWidget(panel);
     resize(panel->width(), panel->height());
-    connect(panel->GetCalendarWidget(), &CCalendarWidget::SignalClicked, this, &CCalendarTimePopup::dateSelected);
+    // Unique, so installing the same panel again reports each pick once.
+    connect(panel->GetCalendarWidget(), &CCalendarWidget::SignalClicked, this, &CCalendarTimePopup::dateSelected,
+            Qt::UniqueConnection);
     connect(panel->GetCalendarWidget(), &CCalendarWidget::SignalSelectionChanged, this,
-            &CCalendarTimePopup::dateSelectionChanged);
+            &CCalendarTimePopup::dateSelectionChanged, Qt::UniqueConnection);
     panel->setFocus(Qt::OtherFocusReason);
 }
 

@@ -5,6 +5,7 @@
 #include "calendar/MonthTimeEditPopup.h"
 #include "calendar/YearTimeEditPopup.h"
 #include "itemviews/NewTableWidget.h"
+#include "common/TestSupport.h"
 #include "foundation/CalendarProperty.h"
 #include "foundation/StyleSheetManager.h"
 #include "CalendarTestSupport.h"
@@ -113,6 +114,16 @@ private slots:
         QDateTime out(QDate(2000, 1, 1), QTime(7, 8, 9));
         panel->GetDateTime(out);
         QCOMPARE(out, QDateTime(date, QTime(7, 8, 9)));
+    }
+
+    void invalidDateKeepsTheWeek()
+    {
+        panel->SetDateTime(QDateTime(QDate(2019, 11, 13), QTime(0, 0)));
+        Test::WarningCollector warnings;
+        panel->SetDateTime(QDateTime());
+        QVERIFY(warnings.contains(QStringLiteral("CCalendarDateWidget::SetDateTime: ")));
+        verifyWeek(QDate(2019, 11, 10));
+        QCOMPARE(calendar()->GetSelectedDate(), QDate(2019, 11, 13));
     }
 
     void clickedDayColoursItsWeek()

@@ -9,6 +9,7 @@
 #include "calendar/CalendarView.h"
 #include "CalendarTestSupport.h"
 #include "Button/PrimaryButton.h"
+#include "common/TestSupport.h"
 #include "foundation/ScreenUtils.h"
 #include "widgets/ShadowWidget.h"
 
@@ -195,6 +196,29 @@ private slots:
         QCOMPARE(panel->size(), QSize(256, 294));
         // The grid alone: the panel's bottom row is hidden.
         QVERIFY(panel->findChild<QWidget *>(QStringLiteral("m_pFrame"), Qt::FindDirectChildrenOnly)->isHidden());
+    }
+
+    void calendarPopupPanelReplacement()
+    {
+        CCalendarTimePopup popup;
+        {
+            Test::WarningCollector warnings;
+            popup.SetCalendarWidget(nullptr);
+            QVERIFY(warnings.contains(QStringLiteral("CCalendarTimePopup::SetCalendarWidget: ")));
+        }
+        QPointer<CCalendarTimeWidget> first = popup.GetCalendarTimeWidget();
+        QVERIFY(first);
+        popup.SetCalendarWidget(first);
+        QCOMPARE(popup.GetCalendarTimeWidget(), first.data());
+        QSignalSpy activated(&popup, &CCalendarTimePopup::activated);
+        emit first->GetCalendarWidget()->SignalClicked(QDate(2019, 11, 1));
+        QCOMPARE(activated.count(), 1);
+
+        auto *second = new CCalendarTimeWidget(&popup);
+        popup.SetCalendarWidget(second);
+        QVERIFY(first.isNull());
+        QCOMPARE(popup.GetCalendarTimeWidget(), second);
+        QCOMPARE(second->size(), QSize(256, 294));
     }
 
     void calendarPopupClickActivatesAndCloses()
