@@ -43,7 +43,7 @@ public:
     CLabel *GetTimeLabel() const;
     // Null until the time list was first opened.
     CFrame *GetTimeListView() const;
-    // The grid's date and the edit's time; out keeps its time spec.
+    // The grid's date and the edit's time; out keeps its kind of time (local, UTC).
     void GetDateTime(QDateTime &out) const;
     void SetDateTime(const QDateTime &dt);
     void SetDateRange(const QDate &min, const QDate &max);

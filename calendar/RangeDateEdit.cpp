@@ -29,7 +29,14 @@ RangeDateEdit::RangeDateEdit(QWidget *parent)
     connect(m_pEndDateEdit, &SeDateEdit::DateEditClicked, this, &RangeDateEdit::LineContentClicked);
 }
 
-RangeDateEdit::~RangeDateEdit() = default;
+RangeDateEdit::~RangeDateEdit()
+{
+    // The editors lose the focus while the frame dies: its border is gone.
+    for (SeDateEdit *editor : {m_pBeginDateEdit, m_pEndDateEdit}) {
+        if (editor)
+            editor->disconnect(this);
+    }
+}
 
 SeDateEdit *RangeDateEdit::makeEditor(const QString &placeholder)
 {

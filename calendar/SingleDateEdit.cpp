@@ -23,7 +23,12 @@ SingleDateEdit::SingleDateEdit(QWidget *parent)
     connect(m_pDateEdit, &SeDateEdit::DateEditClicked, this, &SingleDateEdit::LineContentClicked);
 }
 
-SingleDateEdit::~SingleDateEdit() = default;
+SingleDateEdit::~SingleDateEdit()
+{
+    // The editor loses the focus while the frame dies: its border is gone.
+    if (m_pDateEdit)
+        m_pDateEdit->disconnect(this);
+}
 
 void SingleDateEdit::InitWidget()
 {

@@ -271,24 +271,25 @@ void CTimeListViewPopup::showValue(const Column &c, int value, bool always)
     }
 }
 
-void CTimeListViewPopup::SetCurrentText(const QTime &time)
+void CTimeListViewPopup::showTime(const QTime &time, bool always)
 {
+    // All three texts first, so every emission carries the whole new time.
     m_hourText = QString::number(time.hour());
     m_minuteText = QString::number(time.minute());
     m_secondText = QString::number(time.second());
-    showValue(column(0), time.hour(), false);
-    showValue(column(1), time.minute(), false);
-    showValue(column(2), time.second(), false);
+    showValue(column(0), time.hour(), always);
+    showValue(column(1), time.minute(), always);
+    showValue(column(2), time.second(), always);
+}
+
+void CTimeListViewPopup::SetCurrentText(const QTime &time)
+{
+    showTime(time, false);
 }
 
 void CTimeListViewPopup::SetCurrentTextAlwaysChange(const QTime &time)
 {
-    m_hourText = QString::number(time.hour());
-    m_minuteText = QString::number(time.minute());
-    m_secondText = QString::number(time.second());
-    showValue(column(0), time.hour(), true);
-    showValue(column(1), time.minute(), true);
-    showValue(column(2), time.second(), true);
+    showTime(time, true);
 }
 
 void CTimeListViewPopup::ClearTimeSelect()
@@ -320,6 +321,13 @@ void CTimeListViewPopup::setWheelLinesShown(bool shown)
 void CTimeListViewPopup::showEvent(QShowEvent *event)
 {
     setWheelLinesShown(true);
+    // Rows laid out before the lists were polished keep the unstyled
+    // height; lay them out again and bring the chosen rows back in place.
+    for (CCustomStateListView *list : {m_pHourList, m_pMinuteList, m_pSecondList}) {
+        list->doItemsLayout();
+        if (list->currentIndex().isValid())
+            scrollTo(list, list->currentIndex().row());
+    }
     QWidget::showEvent(event);
 }
 

@@ -80,6 +80,7 @@ private:
     void choose(const Column &c, const QModelIndex &index);
     void select(const Column &c, int value);
     void showValue(const Column &c, int value, bool always);
+    void showTime(const QTime &time, bool always);
     void scrollTo(CCustomStateListView *list, int row);
     int rowOf(int value) const;
     bool knownFlag() const;

@@ -112,6 +112,24 @@ private slots:
         QCOMPARE(popup.hourList()->indexAt(QPoint(5, 5)).row(), 23);
     }
 
+    void styledRowsAfterAnEarlySet()
+    {
+        // The host's sheet reaches the rows even when a time was set before
+        // the lists were first shown.
+        qApp->setStyleSheet(QStringLiteral("Tovalin--CTimeListViewPopup#HHMMSSPopup "
+                                           "Tovalin--CCustomStateListView::item { height: 32px; }"));
+        QWidget window;
+        auto *popup = new CTimeListViewPopup(&window);
+        popup->SetCurrentText(QTime(9, 30, 15));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QAbstractItemView *hours = popup->hourList();
+        QCOMPARE(hours->visualRect(hours->model()->index(9, 0)), QRect(0, 0, 84, 32));
+        QCOMPARE(hours->visualRect(hours->model()->index(10, 0)).top(), 32);
+        QCOMPARE(hours->verticalScrollBar()->value(), 9);
+        qApp->setStyleSheet(QString());
+    }
+
     void signalsPerChangedColumn()
     {
         CTimeListViewPopup popup;
