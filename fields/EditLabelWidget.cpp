@@ -32,6 +32,7 @@ CEditLabelWidget::CEditLabelWidget(QWidget *parent)
     m_lineEdit = new CLineEdit(this);
     m_lineEdit->hide();
     m_lineEdit->installEventFilter(this);
+    fitButton();
 
     m_labelWidget = new CLabelWidget(this);
     m_labelWidget->hide();
@@ -42,6 +43,17 @@ CEditLabelWidget::~CEditLabelWidget() = default;
 void CEditLabelWidget::setAddButtonText(const QString &text)
 {
     m_addBtn->setText(text);
+    fitButton();
+}
+
+// The button takes its text width when it is first painted; until then it
+// starts at its size hint, so the widget has its size before it is shown.
+void CEditLabelWidget::fitButton()
+{
+    m_addBtn->ensurePolished();
+    m_addBtn->resize(m_addBtn->sizeHint().width(), m_addBtn->height());
+    m_lineEdit->setFixedSize(m_addBtn->size());
+    setFixedSize(m_addBtn->size());
 }
 
 void CEditLabelWidget::setEditFinishSignalEnable(bool on)

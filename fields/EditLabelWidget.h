@@ -42,6 +42,7 @@ private slots:
     void onAddBtnClicked(bool checked);
 
 private:
+    void fitButton();
     void backToButton();
     void finishEdit();
 
