@@ -4,6 +4,7 @@
 #include "Button/IconPushButton.h"
 #include "foundation/StyleSheetManager.h"
 #include "foundation/TabBarProperty.h"
+#include "itemviews/BackgroundDelegate.h"
 #include "itemviews/DropListView.h"
 #include "navigation/TabBar.h"
 #include "widgets/ScrollArea.h"
@@ -59,7 +60,7 @@ void CFancyTabBarPanel::initSubControl()
     m_menuButton = new CDropDownTextButton(this);
     m_menuButton->setText(m_menuButtonText);
     m_menuView = new CDropListView(this);
-    // The pop-up rows keep the list's own delegate until a row painter is set.
+    m_menuView->setBackGroundDelegate(new CBackgroundDelegate(m_menuView));
     m_menuView->setWidthExpand(true, 120, 320);
     m_menuButton->setView(m_menuView);
     m_menuModel = new QStandardItemModel(m_menuView);

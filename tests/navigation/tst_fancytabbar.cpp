@@ -1,6 +1,7 @@
 #include "Button/DropDownTextButton.h"
 #include "Button/IconPushButton.h"
 #include "foundation/TabBarProperty.h"
+#include "itemviews/BackgroundDelegate.h"
 #include "itemviews/DropListView.h"
 #include "navigation/FancyTabBarLine.h"
 #include "navigation/FancyTabBarLineNeutral.h"
@@ -242,6 +243,9 @@ void TestFancyTabBar::disabledRowCannotBePicked()
         panel.addTab(QStringLiteral("Camera %1").arg(i));
     panel.setTabEnabled(2, false);
     auto *view = panel.part<CDropListView>("menuView");
+    // The rows are painted by the list's own row painter.
+    QVERIFY(view->backGroundDelegate());
+    QCOMPARE(view->itemDelegate(), view->backGroundDelegate());
     QSignalSpy clicked(&panel, &CFancyTabBarPanel::tabBarClicked);
     QMetaObject::invokeMethod(view, "clicked", Q_ARG(QModelIndex, panel.model()->index(2, 0)));
     QCOMPARE(panel.currentIndex(), 0);

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "foundation/Global.h"
+
+#include <QtWidgets/QComboBox>
+
+namespace Tovalin {
+
+// A combo box with the library's height, a themed list and delegate for
+// Qt's own pop-up, and the forbidden cursor over it while it is disabled.
+class TOVALIN_EXPORT CComboBox : public QComboBox
+{
+    Q_OBJECT
+public:
+    explicit CComboBox(QWidget *parent = nullptr);
+    ~CComboBox() override;
+
+    // Appends a row with the text, the user data (Qt::UserRole) and the tip
+    // as its tooltip.
+    void AddItem(const QString &text, const QString &tip = QString(), const QVariant &userData = QVariant());
+};
+
+} // namespace Tovalin
