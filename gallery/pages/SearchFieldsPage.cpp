@@ -2,6 +2,7 @@
 
 #include "fields/AdviseLineEdit.h"
 #include "fields/AffixLineEdit.h"
+#include "fields/EditComboBox.h"
 #include "fields/EditLabelWidget.h"
 #include "fields/MultipleLabelWidget.h"
 #include "fields/SearchLine.h"
@@ -59,6 +60,19 @@ QWidget *createSearchFieldsPage(QWidget *parent)
     affix->addAffixText(QStringLiteral("IPC-"), QString());
     affix->setPlaceholder(QObject::tr("Channel"));
     form->addRow(QObject::tr("Prefix and suffix"), affix);
+    auto *readOnlyBox = new CEditComboBox(page);
+    auto *typedBox = new CEditComboBox(page);
+    for (const char *camera : kCameras) {
+        readOnlyBox->addItem(QObject::tr(camera));
+        typedBox->addItem(QObject::tr(camera));
+    }
+    readOnlyBox->setCurrentIndex(3);
+    readOnlyBox->setPlaceholder(QObject::tr("Pick a camera"));
+    form->addRow(QObject::tr("Combo box"), readOnlyBox);
+    typedBox->setEditable(true);
+    typedBox->setClearEnable(true);
+    typedBox->setPlaceholder(QObject::tr("Type or pick a camera"));
+    form->addRow(QObject::tr("Editable combo box"), typedBox);
     layout->addLayout(form);
 
     Gallery::addText(QObject::tr("Chip strip"), "GalleryText", page, layout);
