@@ -23,8 +23,16 @@ CAbstractLineEdit::CAbstractLineEdit(QWidget *parent)
 {
     m_lineEdit = new CLineEdit(this);
     m_lineEdit->installEventFilter(this);
-    connect(m_lineEdit, &QLineEdit::textChanged, this, &QLineEdit::setText);
-    connect(this, &QLineEdit::textChanged, m_lineEdit, &QLineEdit::setText);
+    // Only a differing text is passed on: setText also moves the cursor to
+    // the end, which would undo every keystroke typed inside the text.
+    connect(m_lineEdit, &QLineEdit::textChanged, this, [this](const QString &text) {
+        if (this->text() != text)
+            setText(text);
+    });
+    connect(this, &QLineEdit::textChanged, m_lineEdit, [this](const QString &text) {
+        if (m_lineEdit->text() != text)
+            m_lineEdit->setText(text);
+    });
     setFixedHeight(32);
 }
 
@@ -137,7 +145,10 @@ void CAbstractLineEdit::showListView()
     }
     m_view->move(topLeft);
     m_view->show();
-    setFocus(Qt::OtherFocusReason);
+    // Focusing the field again would move the text's cursor: opened while
+    // typing, the list must leave it where the user is.
+    if (!m_lineEdit->hasFocus())
+        setFocus(Qt::OtherFocusReason);
 }
 
 void CAbstractLineEdit::hideListView()

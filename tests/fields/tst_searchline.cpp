@@ -224,6 +224,20 @@ private slots:
         QVERIFY(!w.popup()->isVisible());
     }
 
+    void openingWhileTypingKeepsTheCursor()
+    {
+        Window w(CSearchLine::CompleteDrop, {QStringLiteral("abcd")});
+        QVERIFY(w.ready());
+        w.type(QStringLiteral("ac"));
+        QVERIFY(!w.popup()->isVisible());
+        w.line->lineEdit()->setCursorPosition(1);
+        QTest::keyClick(w.line->lineEdit(), Qt::Key_B);
+        QTRY_VERIFY(w.popup()->isVisible());
+        QCOMPARE(w.line->lineEdit()->cursorPosition(), 2);
+        QTest::keyClick(w.popup()->windowHandle(), Qt::Key_X);
+        QCOMPARE(w.line->text(), QStringLiteral("abxc"));
+    }
+
     void typedTextIsMatchedAsTheUserMeansIt_data()
     {
         QTest::addColumn<int>("mode");
