@@ -4,6 +4,7 @@
 #include "foundation/DropProperty.h"
 #include "itemviews/ComplexDelegate.h"
 #include "itemviews/DropListView.h"
+#include "itemviews/ListView.h"
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QKeyEvent>
@@ -89,6 +90,12 @@ void CBaseComboBox::initSubControl()
     layout->addWidget(m_arrowButton);
 
     connect(this, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &CBaseComboBox::onIndexChanged);
+    // A model set through the QComboBox interface reaches the list too.
+    if (auto *qtView = qobject_cast<CListView *>(view()))
+        connect(qtView, &CListView::SignalModelChanged, this, [this] {
+            if (m_dropListView && m_dropListView->model() != QComboBox::model())
+                m_dropListView->setModel(QComboBox::model());
+        });
 }
 
 void CBaseComboBox::setModel(QAbstractItemModel *model)
@@ -96,7 +103,8 @@ void CBaseComboBox::setModel(QAbstractItemModel *model)
     if (!m_dropListView || !model)
         return;
     QComboBox::setModel(model);
-    m_dropListView->setModel(model);
+    if (m_dropListView->model() != model)
+        m_dropListView->setModel(model);
 }
 
 void CBaseComboBox::setCheckable(bool checkable)

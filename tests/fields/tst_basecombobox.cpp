@@ -211,6 +211,11 @@ void TestBaseComboBox::nullModelIsIgnored()
     box.setModel(&other);
     QCOMPARE(box.model(), &other);
     QCOMPARE(box.dropListView()->model(), &other);
+
+    // Hosts that hold the box as a QComboBox reach the list as well.
+    QStandardItemModel third;
+    static_cast<QComboBox &>(box).setModel(&third);
+    QCOMPARE(box.dropListView()->model(), &third);
 }
 
 void TestBaseComboBox::pressOpensBelowAsWide()
