@@ -6,6 +6,8 @@
 
 #include <QtGui/QFontMetrics>
 #include <QtGui/QMouseEvent>
+#include <QtWidgets/QStyleOptionComboBox>
+#include <QtWidgets/QStylePainter>
 
 namespace Tovalin {
 
@@ -137,6 +139,19 @@ void CEditComboBox::resizeEvent(QResizeEvent *event)
     // Elided for the old width until now.
     if (m_lineEdit->isReadOnly() && currentIndex() >= 0)
         m_lineEdit->setText(elideText(currentText()));
+}
+
+// The frame and arrow only: the line edit shows the text, and a line edit
+// inside a styled combo box paints no panel to hide the box's own label.
+void CEditComboBox::paintEvent(QPaintEvent *event)
+{
+    Q_UNUSED(event)
+    QStylePainter painter(this);
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    option.currentText.clear();
+    option.currentIcon = QIcon();
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
 }
 
 void CEditComboBox::followLayoutDirection()

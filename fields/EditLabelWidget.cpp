@@ -1,6 +1,7 @@
 #include "fields/EditLabelWidget.h"
 
 #include "Button/DashedPushButton.h"
+#include "Button/TextWidth.h"
 #include "Label/Label.h"
 #include "fields/LabelWidget.h"
 #include "widgets/LineEdit.h"
@@ -46,12 +47,13 @@ void CEditLabelWidget::setAddButtonText(const QString &text)
     fitButton();
 }
 
-// The button takes its text width when it is first painted; until then it
-// starts at its size hint, so the widget has its size before it is shown.
+// The button takes its text width (within 0..200) when it is painted; the
+// same width now gives the widget its size before it is first shown.
 void CEditLabelWidget::fitButton()
 {
     m_addBtn->ensurePolished();
-    m_addBtn->resize(m_addBtn->sizeHint().width(), m_addBtn->height());
+    const int width = TextAdvance(m_addBtn->fontMetrics(), m_addBtn->text()) + 2 * m_addBtn->TextPadding();
+    m_addBtn->resize(qBound(0, width, 200), m_addBtn->height());
     m_lineEdit->setFixedSize(m_addBtn->size());
     setFixedSize(m_addBtn->size());
 }
