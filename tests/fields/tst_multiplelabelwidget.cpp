@@ -1,5 +1,6 @@
 #include "fields/LabelWidget.h"
 #include "fields/MultipleLabelWidget.h"
+#include "foundation/StyleProperty.h"
 
 #include "tests/common/TestSupport.h"
 
@@ -239,6 +240,47 @@ private slots:
         s.strip->deleteLabel(2);
         QCOMPARE(closed.count(), 1);
         QCOMPARE(s.strip->labelCount(), 1);
+        QCOMPARE(brokenInvariant(s.strip, s.strip->totalOffset()), QString());
+    }
+
+    void anOwnerForwardsKeysAndClearsEdits()
+    {
+        Strip s;
+        s.strip->addLabel(QStringLiteral("A"), 1, true);
+        s.strip->addLabel(QStringLiteral("B"), 2, true);
+        QApplication::setActiveWindow(&s.window);
+        QTRY_COMPARE(s.strip->focusLineEdit(), s.last());
+        QCOMPARE(s.strip->labelWidgetWidth(),
+                 s.chip(1)->width() + s.chip(3)->width() + 3 * CStyleProperty::Instance().m_lableWidgetEditWidth);
+
+        // Left at the start of the current edit moves over the chip before it.
+        QKeyEvent left(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
+        s.strip->setEvent(&left);
+        QTRY_COMPARE(QApplication::focusWidget(), s.edit(2));
+        QSignalSpy closed(s.strip, &CMultipleLabelWidget::labelClosed);
+        QKeyEvent backspace(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+        s.strip->setEvent(&backspace);
+        QCOMPARE(closed.count(), 1);
+        QCOMPARE(closed.at(0).at(0).toInt(), 1);
+
+        // Read-only: Backspace always works on the last edit.
+        s.strip->addLabel(QStringLiteral("C"), 3, true);
+        s.strip->setEditable(false);
+        QVERIFY(s.last()->isReadOnly());
+        QVERIFY(s.edit(0)->isReadOnly());
+        s.strip->setEvent(&backspace);
+        QCOMPARE(closed.count(), 2);
+        QCOMPARE(closed.at(1).at(0).toInt(), 3);
+
+        s.strip->setEditable(true);
+        s.edit(0)->setText(QStringLiteral("x"));
+        s.last()->setText(QStringLiteral("y"));
+        s.strip->setFocusInLastLineEdit();
+        s.strip->clearLineEdits(false);
+        QCOMPARE(s.edit(0)->text(), QString());
+        QCOMPARE(s.last()->text(), QStringLiteral("y"));
+        s.strip->clearLineEdits(true);
+        QCOMPARE(s.last()->text(), QString());
         QCOMPARE(brokenInvariant(s.strip, s.strip->totalOffset()), QString());
     }
 
