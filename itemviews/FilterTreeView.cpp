@@ -7,6 +7,7 @@
 #include "itemviews/TableDelegate.h"
 #include "itemviews/TreeViewModel.h"
 
+#include <QtCore/QAtomicInt>
 #include <QtCore/QDebug>
 #include <QtCore/QPointer>
 #include <QtCore/QSemaphore>
@@ -51,8 +52,10 @@ struct CFilterTreeView::PassData
     int count = 0;
     int perPage = 1;
     std::vector<QString> tags;
-    // Released when the body has ended; the destructor waits on it.
+    // Released when the body has ended; the destructor waits on it. The
+    // flag carries the ordering where thread checkers cannot see into Qt.
     QSemaphore done;
+    QAtomicInt finished;
 };
 
 // A proxy that remembers its content verdict per top-level source row, so
@@ -160,8 +163,10 @@ CFilterTreeView::~CFilterTreeView()
 {
     // The pool may still be matching; what it reads lives in the pass data,
     // but the body was entered through this object.
-    if (m_pass)
+    if (m_pass) {
         m_pass->done.acquire();
+        m_pass->finished.loadAcquire();
+    }
 }
 
 void CFilterTreeView::testTreeItemHeight()
@@ -365,6 +370,7 @@ void CFilterTreeView::RunBody()
             pass->tags[size_t(i)] = pageTag(i / pass->perPage + 1);
     }
     // Nothing of the view after this: its destructor may be waiting.
+    pass->finished.storeRelease(1);
     pass->done.release();
 }
 
