@@ -92,7 +92,23 @@ public:
         CSortFilterProxyModel::setSourceModel(source);
     }
 
-    void ClearVerdicts() { m_verdicts.clear(); }
+    void ClearVerdicts()
+    {
+        m_verdicts.clear();
+        m_tags.clear();
+        m_sortKeys.clear();
+    }
+
+    // The tag just written to a source row behind the model's back (its
+    // signals blocked), so the page filter need not read it again.
+    void SetTag(int row, const QString &tag)
+    {
+        const int rows = sourceModel() ? sourceModel()->rowCount() : 0;
+        if (int(m_tags.size()) != rows)
+            m_tags.assign(size_t(rows), QString());
+        if (row >= 0 && row < rows)
+            m_tags[size_t(row)] = tag;
+    }
 
     void SetVerdicts(const std::vector<char> &accepted, const std::vector<int> &changed)
     {
@@ -103,14 +119,17 @@ public:
         }
     }
 
-    void Refilter() { invalidateFilter(); }
+    // Builds the mapping afresh. Qt's incremental re-filter removes each
+    // run of rejected rows on its own and renumbers every row for each:
+    // quadratic when the matches are scattered.
+    void Refilter() { invalidate(); }
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override
     {
         if (!sourceModel())
             return true;
-        if (!PageAccepts(sourceRow, sourceParent))
+        if (!TagAccepts(sourceRow, sourceParent))
             return false;
         if (GetFilterMode() != TextGroupFilter && GetFilterMode() != RegExpFilter)
             return true;
@@ -127,19 +146,83 @@ protected:
         return verdict == 1;
     }
 
+    // Qt's order, from texts read once per row: a text on the left compares
+    // as text (with the sort's case and locale settings) whatever the right
+    // holds; other left values go to Qt.
+    bool lessThan(const QModelIndex &left, const QModelIndex &right) const override
+    {
+        const SortKey *l = Key(left);
+        const SortKey *r = l && l->text ? Key(right) : nullptr;
+        if (!r)
+            return CSortFilterProxyModel::lessThan(left, right);
+        if (isSortLocaleAware())
+            return l->value.localeAwareCompare(r->value) < 0;
+        return l->value.compare(r->value, sortCaseSensitivity()) < 0;
+    }
+
 private:
+    struct SortKey
+    {
+        QString value;
+        bool text = false;
+        bool known = false;
+    };
+
+    const SortKey *Key(const QModelIndex &index) const
+    {
+        const QAbstractItemModel *source = sourceModel();
+        // Top-level rows only; asking the index for its parent would read
+        // the item itself, a cache miss per comparison.
+        if (!source || index.model() != source || source->index(index.row(), index.column()) != index)
+            return nullptr;
+        const int rows = source->rowCount();
+        if (m_keyColumn != index.column() || m_keyRole != sortRole() || int(m_sortKeys.size()) != rows) {
+            m_sortKeys.assign(size_t(rows), SortKey());
+            m_keyColumn = index.column();
+            m_keyRole = sortRole();
+        }
+        if (index.row() < 0 || index.row() >= rows)
+            return nullptr;
+        SortKey &key = m_sortKeys[size_t(index.row())];
+        if (!key.known) {
+            const QVariant value = index.data(sortRole());
+            key.text = value.userType() == QMetaType::QString;
+            key.value = value.toString();
+            key.known = true;
+        }
+        return &key;
+    }
+
+    bool TagAccepts(int sourceRow, const QModelIndex &sourceParent) const
+    {
+        if (!IsPageRoleOn() || sourceParent.isValid() || sourceRow < 0 || size_t(sourceRow) >= m_tags.size()
+            || m_tags[size_t(sourceRow)].isNull())
+            return PageAccepts(sourceRow, sourceParent);
+        const QString &page = GetPage();
+        return page.isEmpty() || m_tags[size_t(sourceRow)] == page;
+    }
+
     void OnDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight, const QVector<int> &roles)
     {
-        if (!roles.isEmpty() && !roles.contains(Qt::DisplayRole) && !roles.contains(Qt::EditRole))
-            return;
         if (topLeft.parent().isValid())
             return;
-        const int last = qMin(bottomRight.row(), int(m_verdicts.size()) - 1);
-        for (int row = qMax(0, topLeft.row()); row <= last; ++row)
-            m_verdicts[size_t(row)] = -1;
+        const bool content = roles.isEmpty() || roles.contains(Qt::DisplayRole) || roles.contains(Qt::EditRole);
+        const bool tag = roles.isEmpty() || roles.contains(Qt::WhatsThisRole);
+        for (int row = qMax(0, topLeft.row()); row <= bottomRight.row(); ++row) {
+            if (content && size_t(row) < m_verdicts.size())
+                m_verdicts[size_t(row)] = -1;
+            if (size_t(row) < m_sortKeys.size())
+                m_sortKeys[size_t(row)].known = false;
+            if (tag && size_t(row) < m_tags.size())
+                m_tags[size_t(row)] = QString();
+        }
     }
 
     mutable std::vector<signed char> m_verdicts;
+    std::vector<QString> m_tags;
+    mutable std::vector<SortKey> m_sortKeys;
+    mutable int m_keyColumn = -1;
+    mutable int m_keyRole = -1;
     QList<QMetaObject::Connection> m_connections;
 };
 
@@ -167,6 +250,9 @@ CFilterTreeView::~CFilterTreeView()
         m_pass->done.acquire();
         m_pass->finished.loadAcquire();
     }
+    // A source that is a child of this view goes only after these members.
+    for (const QMetaObject::Connection &connection : qAsConst(m_sourceConnections))
+        disconnect(connection);
 }
 
 void CFilterTreeView::testTreeItemHeight()
@@ -366,8 +452,10 @@ void CFilterTreeView::RunBody()
             pass->accepted[size_t(row)] = pass->rule.Accepts(cell) ? 1 : 0;
     } else {
         pass->tags.resize(size_t(pass->count));
-        for (int i = 0; i < pass->count; ++i)
-            pass->tags[size_t(i)] = pageTag(i / pass->perPage + 1);
+        for (int i = 0; i < pass->count; ++i) {
+            const int page = i / pass->perPage + 1;
+            pass->tags[size_t(i)] = i % pass->perPage == 0 ? pageTag(page) : pass->tags[size_t(i) - 1];
+        }
     }
     // Nothing of the view after this: its destructor may be waiting.
     pass->finished.storeRelease(1);
@@ -487,6 +575,7 @@ void CFilterTreeView::StartFilterPass(int mode, const QRegExp &pattern, void (CF
         proxy->SetPageRole(false, QString());
         proxy->SetCoustomFilter(filterMode, pattern);
         ApplyVerdicts(proxy, *pass);
+        proxy->Refilter();
         proxy->setFilterRegExp(standard);
         m_bSearching = true;
     }
@@ -592,9 +681,17 @@ void CFilterTreeView::WriteTags(const std::vector<int> &rows, int perPage, const
         return;
     {
         const QSignalBlocker blocker(m_pSourceModel);
+        QString tag;
+        int tagPage = 0;
         for (size_t i = 0; i < rows.size(); ++i) {
-            const QString tag = tags && i < tags->size() ? tags->at(i) : pageTag(int(i) / perPage + 1);
+            if (tags && i < tags->size()) {
+                tag = tags->at(i);
+            } else if (int(i) / perPage + 1 != tagPage) {
+                tagPage = int(i) / perPage + 1;
+                tag = pageTag(tagPage);
+            }
             m_pSourceModel->setData(m_pSourceModel->index(rows[i], 0), tag, Qt::WhatsThisRole);
+            m_pPageProxyModel->SetTag(rows[i], tag);
         }
     }
     if (m_pPageProxyModel->IsPageRoleOn() && !m_pPageProxyModel->GetPage().isEmpty()) {
@@ -677,6 +774,7 @@ void CFilterTreeView::OnSignalResizeChanged()
     // The content filter stays; only the page filter goes.
     DropHover();
     m_pPageProxyModel->SetPageRole(false, QString());
+    m_pPageProxyModel->Refilter();
     m_pPageProxyModel->setFilterRegExp(emptyRegExp());
     RunPagePass(&CFilterTreeView::WaitForResize, false);
 }
@@ -707,6 +805,7 @@ void CFilterTreeView::ChangePage()
     const QString tag = pageTag(m_iCurrentPage);
     DropHover();
     m_pPageProxyModel->SetPageRole(true, tag);
+    // At most a page stays: few runs to remove, Qt's own re-filter is quick.
     m_pPageProxyModel->setFilterRegExp(QRegExp(tag, Qt::CaseInsensitive, QRegExp::FixedString));
 }
 
@@ -741,8 +840,10 @@ void CFilterTreeView::Sort(int column, Qt::SortOrder order)
     DropHover();
     proxy->setSortRole(Qt::DisplayRole);
     proxy->SetPageRole(false, QString());
-    proxy->setFilterRegExp(emptyRegExp());
+    // Sorted while still small (a page), then rebuilt and sorted once.
     proxy->sort(column, order);
+    proxy->Refilter();
+    proxy->setFilterRegExp(emptyRegExp());
     const int perPage = RowsPerPage();
     const int count = proxy->rowCount();
     std::vector<int> rows(static_cast<size_t>(count));

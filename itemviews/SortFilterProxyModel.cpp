@@ -82,7 +82,7 @@ bool CSortFilterProxyModel::IsPageRoleOn() const
     return m_bPageRole;
 }
 
-QString CSortFilterProxyModel::GetPage() const
+const QString &CSortFilterProxyModel::GetPage() const
 {
     return m_strPage;
 }

@@ -52,7 +52,7 @@ public:
     // An empty tag keeps the stored one.
     void SetPageRole(bool on, const QString &page);
     bool IsPageRoleOn() const;
-    QString GetPage() const;
+    const QString &GetPage() const;
 
     ContentRule GetContentRule() const;
 

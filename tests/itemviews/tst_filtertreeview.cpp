@@ -108,6 +108,7 @@ private slots:
     void clickRelease();
     void checkMouseValid();
     void withoutSourceModel();
+    void sourceModelLifetime();
 };
 
 void TestFilterTreeView::initTestCase()
@@ -521,6 +522,28 @@ void TestFilterTreeView::withoutSourceModel()
     QVERIFY(warnings.contains(QStringLiteral("CFilterTreeView::SetSourceModel: ")));
     QVERIFY(warnings.contains(QStringLiteral("CFilterTreeView::StartFilterByCustomStr: ")));
     QVERIFY(!view.model());
+}
+
+void TestFilterTreeView::sourceModelLifetime()
+{
+    // A source owned by the view goes with it.
+    auto *view = new CFilterTreeView;
+    view->SetShowWait(false);
+    auto *owned = model(30, 2, numbered).release();
+    owned->setParent(view);
+    view->SetSourceModel(owned);
+    view->ResetFilterModel();
+    QPointer<CTreeViewModel> guard(owned);
+    delete view;
+    QVERIFY(guard.isNull());
+
+    // A source deleted first leaves a view without one.
+    CFilterTreeView other;
+    auto source = model(5, 1, numbered);
+    other.SetSourceModel(source.get());
+    source.reset();
+    QCOMPARE(other.TopLevelItemCount(), 0);
+    QCOMPARE(other.GetModelNoPageInfo()->rowCount(), 0);
 }
 
 QTEST_MAIN(TestFilterTreeView)
