@@ -13,7 +13,8 @@ class TOVALIN_EXPORT CSortFilterModel : public QSortFilterProxyModel
     Q_OBJECT
 
 public:
-    enum FilterMode { ShowMatching = 0, HideMatching = 1 };
+    // Fixed underlying type: any other value is a valid one (no pattern test).
+    enum FilterMode : int { ShowMatching = 0, HideMatching = 1 };
 
     explicit CSortFilterModel(QObject *parent = nullptr);
     ~CSortFilterModel() override;

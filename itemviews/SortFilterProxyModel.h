@@ -19,7 +19,8 @@ class TOVALIN_EXPORT CSortFilterProxyModel : public QSortFilterProxyModel
     Q_OBJECT
 
 public:
-    enum FilterMode { TextGroupFilter = 1, RegExpFilter = 2, NoFilter = 6 };
+    // Fixed underlying type: any other value is a valid one (no content filter).
+    enum FilterMode : int { TextGroupFilter = 1, RegExpFilter = 2, NoFilter = 6 };
 
     // What the content filter looks at; copied so a pass can test rows on
     // texts of its own, away from the model.
