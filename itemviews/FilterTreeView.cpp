@@ -1,0 +1,943 @@
+#include "itemviews/FilterTreeView.h"
+
+#include "dialogs/WaitWatcher.h"
+#include "itemviews/HeaderView.h"
+#include "itemviews/ItemDataRole.h"
+#include "itemviews/SortFilterProxyModel.h"
+#include "itemviews/TableDelegate.h"
+#include "itemviews/TreeViewModel.h"
+
+#include <QtCore/QAtomicInt>
+#include <QtCore/QDebug>
+#include <QtCore/QPointer>
+#include <QtCore/QSemaphore>
+#include <QtCore/QSignalBlocker>
+#include <QtGui/QHoverEvent>
+#include <QtGui/QMouseEvent>
+#include <QtGui/QStandardItemModel>
+#include <QtWidgets/QHeaderView>
+
+namespace Tovalin {
+
+namespace {
+
+const char *const waitingGif = ":/GuiPublic/Gif/Waiting.gif";
+
+QString pageTag(int page)
+{
+    return QStringLiteral("Page") + QStringLiteral("%1").arg(page, 3, 10, QLatin1Char('0'));
+}
+
+QRegExp emptyRegExp()
+{
+    return QRegExp(QString(), Qt::CaseInsensitive, QRegExp::RegExp);
+}
+
+} // namespace
+
+// What one pass works on, away from the model: copies made on the GUI thread
+// before it starts and results read there after it ended.
+struct CFilterTreeView::PassData
+{
+    enum Kind { Match, Tags };
+    Kind kind = Match;
+    // Match: the rule and the display texts, row by row.
+    CSortFilterProxyModel::ContentRule rule;
+    int rowCount = 0;
+    int columns = 0;
+    std::vector<QString> texts;
+    std::vector<char> accepted;
+    // Tags: the source rows to number and the page tag of each.
+    std::vector<int> rows;
+    int count = 0;
+    int perPage = 1;
+    std::vector<QString> tags;
+    // Released when the body has ended; the destructor waits on it. The
+    // flag carries the ordering where thread checkers cannot see into Qt.
+    QSemaphore done;
+    QAtomicInt finished;
+};
+
+// A proxy that remembers its content verdict per top-level source row, so
+// changing the page tests only tags. The verdicts are dropped for a row
+// the source changes and for all rows on structural changes; a pass hands
+// in verdicts it computed on copies.
+class CFilterTreeView::PassProxy : public CSortFilterProxyModel
+{
+public:
+    explicit PassProxy(QObject *parent) : CSortFilterProxyModel(parent) {}
+
+    void setSourceModel(QAbstractItemModel *source) override
+    {
+        for (const QMetaObject::Connection &connection : qAsConst(m_connections))
+            disconnect(connection);
+        m_connections.clear();
+        ClearVerdicts();
+        // Connected ahead of the base class, which re-tests changed rows.
+        if (source) {
+            m_connections << connect(source, &QAbstractItemModel::dataChanged, this,
+                                     [this](const QModelIndex &topLeft, const QModelIndex &bottomRight,
+                                            const QVector<int> &roles) {
+                                         OnDataChanged(topLeft, bottomRight, roles);
+                                     });
+            const auto clear = [this]() { ClearVerdicts(); };
+            m_connections << connect(source, &QAbstractItemModel::rowsAboutToBeInserted, this, clear);
+            m_connections << connect(source, &QAbstractItemModel::rowsAboutToBeRemoved, this, clear);
+            m_connections << connect(source, &QAbstractItemModel::rowsAboutToBeMoved, this, clear);
+            m_connections << connect(source, &QAbstractItemModel::columnsAboutToBeInserted, this, clear);
+            m_connections << connect(source, &QAbstractItemModel::columnsAboutToBeRemoved, this, clear);
+            m_connections << connect(source, &QAbstractItemModel::layoutAboutToBeChanged, this, clear);
+            m_connections << connect(source, &QAbstractItemModel::modelAboutToBeReset, this, clear);
+        }
+        CSortFilterProxyModel::setSourceModel(source);
+    }
+
+    void ClearVerdicts()
+    {
+        m_verdicts.clear();
+        m_tags.clear();
+        m_sortKeys.clear();
+    }
+
+    // The tag just written to a source row behind the model's back (its
+    // signals blocked), so the page filter need not read it again.
+    void SetTag(int row, const QString &tag)
+    {
+        const int rows = sourceModel() ? sourceModel()->rowCount() : 0;
+        if (int(m_tags.size()) != rows)
+            m_tags.assign(size_t(rows), QString());
+        if (row >= 0 && row < rows)
+            m_tags[size_t(row)] = tag;
+    }
+
+    void SetVerdicts(const std::vector<char> &accepted, const std::vector<int> &changed)
+    {
+        m_verdicts.assign(accepted.begin(), accepted.end());
+        for (int row : changed) {
+            if (row >= 0 && row < int(m_verdicts.size()))
+                m_verdicts[size_t(row)] = -1;
+        }
+    }
+
+    // Builds the mapping afresh. Qt's incremental re-filter removes each
+    // run of rejected rows on its own and renumbers every row for each:
+    // quadratic when the matches are scattered.
+    void Refilter() { invalidate(); }
+
+protected:
+    bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override
+    {
+        if (!sourceModel())
+            return true;
+        if (!TagAccepts(sourceRow, sourceParent))
+            return false;
+        if (GetFilterMode() != TextGroupFilter && GetFilterMode() != RegExpFilter)
+            return true;
+        if (sourceParent.isValid())
+            return ContentAccepts(sourceRow, sourceParent);
+        const int rows = sourceModel()->rowCount();
+        if (int(m_verdicts.size()) != rows)
+            m_verdicts.assign(size_t(rows), -1);
+        if (sourceRow < 0 || sourceRow >= rows)
+            return ContentAccepts(sourceRow, sourceParent);
+        signed char &verdict = m_verdicts[size_t(sourceRow)];
+        if (verdict < 0)
+            verdict = ContentAccepts(sourceRow, sourceParent) ? 1 : 0;
+        return verdict == 1;
+    }
+
+    // Qt's order, from texts read once per row: a text on the left compares
+    // as text (with the sort's case and locale settings) whatever the right
+    // holds; other left values go to Qt.
+    bool lessThan(const QModelIndex &left, const QModelIndex &right) const override
+    {
+        const SortKey *l = Key(left);
+        const SortKey *r = l && l->text ? Key(right) : nullptr;
+        if (!r)
+            return CSortFilterProxyModel::lessThan(left, right);
+        if (isSortLocaleAware())
+            return l->value.localeAwareCompare(r->value) < 0;
+        return l->value.compare(r->value, sortCaseSensitivity()) < 0;
+    }
+
+private:
+    struct SortKey
+    {
+        QString value;
+        bool text = false;
+        bool known = false;
+    };
+
+    const SortKey *Key(const QModelIndex &index) const
+    {
+        const QAbstractItemModel *source = sourceModel();
+        // Top-level rows only; asking the index for its parent would read
+        // the item itself, a cache miss per comparison.
+        if (!source || index.model() != source || source->index(index.row(), index.column()) != index)
+            return nullptr;
+        const int rows = source->rowCount();
+        if (m_keyColumn != index.column() || m_keyRole != sortRole() || int(m_sortKeys.size()) != rows) {
+            m_sortKeys.assign(size_t(rows), SortKey());
+            m_keyColumn = index.column();
+            m_keyRole = sortRole();
+        }
+        if (index.row() < 0 || index.row() >= rows)
+            return nullptr;
+        SortKey &key = m_sortKeys[size_t(index.row())];
+        if (!key.known) {
+            const QVariant value = index.data(sortRole());
+            key.text = value.userType() == QMetaType::QString;
+            key.value = value.toString();
+            key.known = true;
+        }
+        return &key;
+    }
+
+    bool TagAccepts(int sourceRow, const QModelIndex &sourceParent) const
+    {
+        if (!IsPageRoleOn() || sourceParent.isValid() || sourceRow < 0 || size_t(sourceRow) >= m_tags.size()
+            || m_tags[size_t(sourceRow)].isNull())
+            return PageAccepts(sourceRow, sourceParent);
+        const QString &page = GetPage();
+        return page.isEmpty() || m_tags[size_t(sourceRow)] == page;
+    }
+
+    void OnDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight, const QVector<int> &roles)
+    {
+        if (topLeft.parent().isValid())
+            return;
+        const bool content = roles.isEmpty() || roles.contains(Qt::DisplayRole) || roles.contains(Qt::EditRole);
+        const bool tag = roles.isEmpty() || roles.contains(Qt::WhatsThisRole);
+        for (int row = qMax(0, topLeft.row()); row <= bottomRight.row(); ++row) {
+            if (content && size_t(row) < m_verdicts.size())
+                m_verdicts[size_t(row)] = -1;
+            if (size_t(row) < m_sortKeys.size())
+                m_sortKeys[size_t(row)].known = false;
+            if (tag && size_t(row) < m_tags.size())
+                m_tags[size_t(row)] = QString();
+        }
+    }
+
+    mutable std::vector<signed char> m_verdicts;
+    std::vector<QString> m_tags;
+    mutable std::vector<SortKey> m_sortKeys;
+    mutable int m_keyColumn = -1;
+    mutable int m_keyRole = -1;
+    QList<QMetaObject::Connection> m_connections;
+};
+
+CFilterTreeView::CFilterTreeView(QWidget *parent) : CTableView(parent)
+{
+    testTreeItemHeight();
+    m_pPageProxyModel = new PassProxy(this);
+    m_pPageProxyModel->setFilterRole(Qt::WhatsThisRole);
+    m_pPageProxyModel->setFilterKeyColumn(0);
+    m_pNoPageProxyModel = new PassProxy(this);
+    m_pNoPageProxyModel->setFilterKeyColumn(0);
+
+    connect(this, &CFilterTreeView::SignalResizeChanged, this, &CFilterTreeView::OnSignalResizeChanged,
+            Qt::QueuedConnection);
+    connect(this, &CFilterTreeView::SignalItemPerPageChanged, this, &CFilterTreeView::OnSignalResizeChanged);
+    header()->setSortIndicatorShown(true);
+    connect(header(), &QHeaderView::sortIndicatorChanged, this, &CFilterTreeView::OnSortTable);
+}
+
+CFilterTreeView::~CFilterTreeView()
+{
+    // The pool may still be matching; what it reads lives in the pass data,
+    // but the body was entered through this object.
+    if (m_pass) {
+        m_pass->done.acquire();
+        m_pass->finished.loadAcquire();
+    }
+    // A source that is a child of this view goes only after these members.
+    for (const QMetaObject::Connection &connection : qAsConst(m_sourceConnections))
+        disconnect(connection);
+}
+
+void CFilterTreeView::testTreeItemHeight()
+{
+    QStandardItemModel probe;
+    probe.appendRow(new QStandardItem(QStringLiteral("test")));
+    SetViewModel(&probe);
+    m_iHeaderHeight = header()->sizeHint().height();
+    m_iRowHeight = sizeHintForRow(0);
+    SetViewModel(nullptr);
+}
+
+void CFilterTreeView::SetSourceModel(CTreeViewModel *model)
+{
+    if (!model) {
+        qWarning() << "CFilterTreeView::SetSourceModel: model == NULL";
+        return;
+    }
+    if (m_bPassRunning) {
+        qWarning() << "CFilterTreeView::SetSourceModel: a pass is running";
+        return;
+    }
+    for (const QMetaObject::Connection &connection : qAsConst(m_sourceConnections))
+        disconnect(connection);
+    m_sourceConnections.clear();
+    m_pSourceModel = model;
+    m_pPageProxyModel->setSourceModel(model);
+    Attach();
+    m_pPageProxyModel->SetColumnNum(model->columnCount());
+    m_pNoPageProxyModel->setSourceModel(model);
+    m_pNoPageProxyModel->SetColumnNum(model->columnCount());
+    m_sourceConnections << connect(model, &QAbstractItemModel::dataChanged, this,
+                                   &CFilterTreeView::OnSourceDataChanged);
+    const auto structure = [this]() { OnSourceStructureChanging(); };
+    m_sourceConnections << connect(model, &QAbstractItemModel::rowsAboutToBeInserted, this, structure);
+    m_sourceConnections << connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, this, structure);
+    m_sourceConnections << connect(model, &QAbstractItemModel::rowsAboutToBeMoved, this, structure);
+    m_sourceConnections << connect(model, &QAbstractItemModel::columnsAboutToBeInserted, this, structure);
+    m_sourceConnections << connect(model, &QAbstractItemModel::columnsAboutToBeRemoved, this, structure);
+    m_sourceConnections << connect(model, &QAbstractItemModel::layoutAboutToBeChanged, this, structure);
+    m_sourceConnections << connect(model, &QAbstractItemModel::modelAboutToBeReset, this, structure);
+    m_sourceConnections << connect(model, &QObject::destroyed, this, [this]() {
+        m_pSourceModel = nullptr;
+        m_sourceConnections.clear();
+    });
+}
+
+CTreeViewModel *CFilterTreeView::GetSourceModel() const
+{
+    return m_pSourceModel;
+}
+
+void CFilterTreeView::AddTopLevelItems(const QList<CTreeViewItem *> &items)
+{
+    if (!m_pSourceModel) {
+        qWarning() << "CFilterTreeView::AddTopLevelItems: no source model";
+        return;
+    }
+    if (items.isEmpty())
+        return;
+    m_pSourceModel->insertRows(m_pSourceModel->rowCount(), items, QModelIndex());
+}
+
+void CFilterTreeView::Clear()
+{
+    if (!m_pSourceModel) {
+        qWarning() << "CFilterTreeView::Clear: no source model";
+        return;
+    }
+    m_pSourceModel->removeRows(0, m_pSourceModel->rowCount());
+}
+
+int CFilterTreeView::TopLevelItemCount() const
+{
+    return m_pSourceModel ? m_pSourceModel->rowCount() : 0;
+}
+
+QSortFilterProxyModel *CFilterTreeView::GetModelNoPageInfo() const
+{
+    return m_pNoPageProxyModel;
+}
+
+void CFilterTreeView::SetItemsPerPage(bool bAuto, int count)
+{
+    m_bAutoItemsPerPage = bAuto;
+    m_iFixedItemsPerPage = count;
+}
+
+void CFilterTreeView::SetShowWait(bool show)
+{
+    m_bShowWait = show;
+}
+
+void CFilterTreeView::SetOpenMouseState(bool open)
+{
+    m_bOpenMouseState = open;
+}
+
+void CFilterTreeView::SetNotSort()
+{
+    m_pNoPageProxyModel->setSortRole(-1);
+}
+
+QString CFilterTreeView::GetCurrentFilterText() const
+{
+    return m_strCustomFilter;
+}
+
+int CFilterTreeView::GetTotalPage() const
+{
+    return m_iTotalPage;
+}
+
+int CFilterTreeView::GetItemsPerPage() const
+{
+    return m_iItemsPerPage;
+}
+
+int CFilterTreeView::GetCurrentPage() const
+{
+    return m_iCurrentPage;
+}
+
+bool CFilterTreeView::IsSearching() const
+{
+    return m_bSearching;
+}
+
+bool CFilterTreeView::IsPassRunning() const
+{
+    return m_bPassRunning;
+}
+
+bool CFilterTreeView::CheckMouseValid(const QModelIndex &index)
+{
+    if (index.data(Qt::UserRole - 1).toInt() & 0x2)
+        return true;
+    return index.data(PixmapRole).isValid();
+}
+
+// ---- passes ---------------------------------------------------------------
+
+bool CFilterTreeView::Defer(const std::function<void()> &request)
+{
+    if (!m_bPassRunning)
+        return false;
+    m_pending.push_back(request);
+    return true;
+}
+
+void CFilterTreeView::EndPass()
+{
+    m_bPassRunning = false;
+    QPointer<CFilterTreeView> guard(this);
+    while (guard && !m_bPassRunning && !m_pending.empty()) {
+        const std::function<void()> request = m_pending.front();
+        m_pending.pop_front();
+        request();
+    }
+}
+
+bool CFilterTreeView::RunPass(const std::shared_ptr<PassData> &pass, void (CFilterTreeView::*body)())
+{
+    m_pass = pass;
+    m_bTracking = true;
+    m_bStructureChanged = false;
+    m_changedRows.clear();
+    QPointer<CFilterTreeView> guard(this);
+    if (m_bShowWait)
+        CUiSingleton<CWaitWatcher>::Instance().RunWithWaitDialog(this, body, this, QString::fromLatin1(waitingGif),
+                                                                 tr("Processing..."));
+    else
+        (this->*body)();
+    // The view may have gone with the dialog's loop; its destructor waited
+    // for the body.
+    if (!guard)
+        return false;
+    m_pass.reset();
+    m_bTracking = false;
+    return true;
+}
+
+void CFilterTreeView::RunBody()
+{
+    const std::shared_ptr<PassData> pass = m_pass;
+    if (!pass)
+        return;
+    if (pass->kind == PassData::Match) {
+        pass->accepted.assign(size_t(pass->rowCount), 0);
+        const QString *texts = pass->texts.data();
+        const int columns = pass->columns;
+        int row = 0;
+        const std::function<QString(int)> cell = [&](int column) {
+            return column < columns ? texts[size_t(row) * size_t(columns) + size_t(column)] : QString();
+        };
+        for (; row < pass->rowCount; ++row)
+            pass->accepted[size_t(row)] = pass->rule.Accepts(cell) ? 1 : 0;
+    } else {
+        pass->tags.resize(size_t(pass->count));
+        for (int i = 0; i < pass->count; ++i) {
+            const int page = i / pass->perPage + 1;
+            pass->tags[size_t(i)] = i % pass->perPage == 0 ? pageTag(page) : pass->tags[size_t(i) - 1];
+        }
+    }
+    // Nothing of the view after this: its destructor may be waiting.
+    pass->finished.storeRelease(1);
+    pass->done.release();
+}
+
+void CFilterTreeView::WaitForFilterByCustomStrFinished()
+{
+    RunBody();
+}
+
+void CFilterTreeView::WaitForFilterFinished()
+{
+    RunBody();
+}
+
+void CFilterTreeView::WaitForResize()
+{
+    RunBody();
+}
+
+std::shared_ptr<CFilterTreeView::PassData> CFilterTreeView::FilterPassData(const CSortFilterProxyModel &rule) const
+{
+    auto pass = std::make_shared<PassData>();
+    pass->kind = PassData::Match;
+    pass->rule = rule.GetContentRule();
+    pass->rowCount = m_pSourceModel->rowCount();
+    pass->columns = qMax(0, pass->rule.columns);
+    pass->texts.resize(size_t(pass->rowCount) * size_t(pass->columns));
+    const std::vector<bool> &skip = pass->rule.skip;
+    const bool groups = pass->rule.mode == CSortFilterProxyModel::TextGroupFilter;
+    size_t at = 0;
+    for (int row = 0; row < pass->rowCount; ++row) {
+        for (int column = 0; column < pass->columns; ++column, ++at) {
+            // Skipped columns are never read.
+            if (groups && (size_t(column) >= skip.size() || skip[size_t(column)]))
+                continue;
+            pass->texts[at] = m_pSourceModel->data(m_pSourceModel->index(row, column), Qt::DisplayRole).toString();
+        }
+    }
+    return pass;
+}
+
+void CFilterTreeView::ApplyVerdicts(PassProxy *proxy, const PassData &pass)
+{
+    if (m_bStructureChanged || pass.rowCount != m_pSourceModel->rowCount())
+        proxy->ClearVerdicts();
+    else
+        proxy->SetVerdicts(pass.accepted, m_changedRows);
+}
+
+void CFilterTreeView::OnSourceDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight)
+{
+    if (!m_bTracking || topLeft.parent().isValid())
+        return;
+    for (int row = topLeft.row(); row <= bottomRight.row(); ++row)
+        m_changedRows.push_back(row);
+}
+
+void CFilterTreeView::OnSourceStructureChanging()
+{
+    if (m_bTracking)
+        m_bStructureChanged = true;
+}
+
+void CFilterTreeView::StartFilterByCustomStr(QString text)
+{
+    if (Defer([this, text]() { StartFilterByCustomStr(text); }))
+        return;
+    if (!m_pSourceModel) {
+        qWarning() << "CFilterTreeView::StartFilterByCustomStr: no source model";
+        return;
+    }
+    m_bPassRunning = true;
+    if (!ResetFilters())
+        return;
+    Detach();
+    m_strCustomFilter = text;
+    StartFilterPass(CSortFilterProxyModel::RegExpFilter, CSortFilterProxyModel::TypedTextPattern(text),
+                    &CFilterTreeView::WaitForFilterByCustomStrFinished);
+}
+
+void CFilterTreeView::StartFilterByTextgroup(const std::vector<QStringList> &groups, const std::vector<bool> &skip)
+{
+    if (Defer([this, groups, skip]() { StartFilterByTextgroup(groups, skip); }))
+        return;
+    if (!m_pSourceModel) {
+        qWarning() << "CFilterTreeView::StartFilterByTextgroup: no source model";
+        return;
+    }
+    m_bPassRunning = true;
+    if (!ResetFilters())
+        return;
+    Detach();
+    m_pPageProxyModel->m_vecTextGroup = groups;
+    m_pPageProxyModel->m_vecSkipColumn = skip;
+    m_pNoPageProxyModel->m_vecTextGroup = groups;
+    m_pNoPageProxyModel->m_vecSkipColumn = skip;
+    StartFilterPass(CSortFilterProxyModel::TextGroupFilter, emptyRegExp(), &CFilterTreeView::WaitForFilterFinished);
+}
+
+// The rule goes to the pool as a copy; the proxies take it, with the
+// verdicts, only when the pass has ended.
+void CFilterTreeView::StartFilterPass(int mode, const QRegExp &pattern, void (CFilterTreeView::*body)())
+{
+    const auto filterMode = CSortFilterProxyModel::FilterMode(mode);
+    CSortFilterProxyModel rule;
+    rule.SetColumnNum(m_pPageProxyModel->GetColumnNum());
+    rule.SetCoustomFilter(filterMode, pattern);
+    rule.m_vecTextGroup = m_pPageProxyModel->m_vecTextGroup;
+    rule.m_vecSkipColumn = m_pPageProxyModel->m_vecSkipColumn;
+    const std::shared_ptr<PassData> pass = FilterPassData(rule);
+    if (!RunPass(pass, body))
+        return;
+    const QRegExp standard = mode == CSortFilterProxyModel::RegExpFilter ? pattern : emptyRegExp();
+    for (PassProxy *proxy : {m_pPageProxyModel, m_pNoPageProxyModel}) {
+        proxy->SetPageRole(false, QString());
+        proxy->SetCoustomFilter(filterMode, pattern);
+        ApplyVerdicts(proxy, *pass);
+        proxy->Refilter();
+        proxy->setFilterRegExp(standard);
+        m_bSearching = true;
+    }
+    if (FinishFilter())
+        EndPass();
+}
+
+void CFilterTreeView::ResetFilterModel()
+{
+    if (Defer([this]() { ResetFilterModel(); }))
+        return;
+    if (!m_pSourceModel) {
+        qWarning() << "CFilterTreeView::ResetFilterModel: no source model";
+        return;
+    }
+    m_bPassRunning = true;
+    if (ResetFilters())
+        EndPass();
+}
+
+// Returns false when the view went away in a receiver of its signals.
+bool CFilterTreeView::ResetFilters()
+{
+    Detach();
+    m_pPageProxyModel->SetCoustomFilter(CSortFilterProxyModel::NoFilter, QRegExp());
+    m_pPageProxyModel->SetPageRole(false, QString());
+    m_pPageProxyModel->ClearVerdicts();
+    m_pPageProxyModel->Refilter();
+    m_bSearching = false;
+    if (!FinishFilter())
+        return false;
+    // Re-filtered too, so the unpaged proxy shows every row again.
+    m_pNoPageProxyModel->SetCoustomFilter(CSortFilterProxyModel::NoFilter, QRegExp());
+    m_pNoPageProxyModel->SetPageRole(false, QString());
+    m_pNoPageProxyModel->ClearVerdicts();
+    m_pNoPageProxyModel->Refilter();
+    return true;
+}
+
+bool CFilterTreeView::FinishFilter()
+{
+    QPointer<CFilterTreeView> guard(this);
+    FinalDoPage();
+    emit SignalModelChanged(m_iTotalPage, ReportedRowCount(), true);
+    if (!guard)
+        return false;
+    Attach();
+    emit SignalReSetColumnWidth();
+    return !guard.isNull();
+}
+
+int CFilterTreeView::RowsPerPage() const
+{
+    int rows = m_iFixedItemsPerPage;
+    if (m_bAutoItemsPerPage)
+        rows = m_iRowHeight > 0 ? (height() - m_iHeaderHeight) / m_iRowHeight : 1;
+    return qMax(1, rows);
+}
+
+int CFilterTreeView::ReportedRowCount() const
+{
+    if (m_bSearching)
+        return m_pPageProxyModel->rowCount();
+    return m_pSourceModel ? m_pSourceModel->rowCount() : 0;
+}
+
+// The rows a page pass numbers, collected before any tag is written. While
+// a page is chosen the paged proxy holds only that page: its rows are
+// collected with the page filter off.
+std::vector<int> CFilterTreeView::RowsToNumber()
+{
+    std::vector<int> rows;
+    if (!m_pSourceModel)
+        return rows;
+    if (!m_bSearching) {
+        const int count = m_pSourceModel->rowCount();
+        rows.resize(size_t(count));
+        for (int row = 0; row < count; ++row)
+            rows[size_t(row)] = row;
+        return rows;
+    }
+    PassProxy *proxy = m_pPageProxyModel;
+    const bool paged = proxy->IsPageRoleOn() && !proxy->GetPage().isEmpty();
+    if (paged) {
+        DropHover();
+        proxy->SetPageRole(false, QString());
+        proxy->Refilter();
+    }
+    const int count = proxy->rowCount();
+    rows.reserve(size_t(count));
+    for (int row = 0; row < count; ++row)
+        rows.push_back(proxy->mapToSource(proxy->index(row, 0)).row());
+    if (paged)
+        proxy->SetPageRole(true, QString());
+    return rows;
+}
+
+// One batch: the source announces nothing per row, and only a proxy whose
+// page filter is on is re-filtered, once.
+void CFilterTreeView::WriteTags(const std::vector<int> &rows, int perPage, const std::vector<QString> *tags)
+{
+    if (!m_pSourceModel)
+        return;
+    {
+        const QSignalBlocker blocker(m_pSourceModel);
+        QString tag;
+        int tagPage = 0;
+        for (size_t i = 0; i < rows.size(); ++i) {
+            if (tags && i < tags->size()) {
+                tag = tags->at(i);
+            } else if (int(i) / perPage + 1 != tagPage) {
+                tagPage = int(i) / perPage + 1;
+                tag = pageTag(tagPage);
+            }
+            m_pSourceModel->setData(m_pSourceModel->index(rows[i], 0), tag, Qt::WhatsThisRole);
+            m_pPageProxyModel->SetTag(rows[i], tag);
+        }
+    }
+    if (m_pPageProxyModel->IsPageRoleOn() && !m_pPageProxyModel->GetPage().isEmpty()) {
+        DropHover();
+        m_pPageProxyModel->Refilter();
+    }
+}
+
+void CFilterTreeView::FinalDoPage(const PassData *pass)
+{
+    m_iItemsPerPage = RowsPerPage();
+    m_iTotalPage = 0;
+    // The rows collected before the pass still hold unless the source
+    // changed its rows meanwhile.
+    const bool collected = pass && !m_bStructureChanged && pass->perPage == m_iItemsPerPage;
+    const std::vector<int> rows = collected ? pass->rows : RowsToNumber();
+    WriteTags(rows, m_iItemsPerPage, collected ? &pass->tags : nullptr);
+    if (!rows.empty())
+        m_iTotalPage = (int(rows.size()) - 1) / m_iItemsPerPage + 1;
+}
+
+// The page numbers are made on the pool, the tags written here.
+void CFilterTreeView::RunPagePass(void (CFilterTreeView::*body)(), bool okButton)
+{
+    auto pass = std::make_shared<PassData>();
+    pass->kind = PassData::Tags;
+    pass->perPage = RowsPerPage();
+    pass->rows = RowsToNumber();
+    pass->count = int(pass->rows.size());
+    if (!RunPass(pass, body))
+        return;
+    QPointer<CFilterTreeView> guard(this);
+    FinalDoPage(pass.get());
+    m_bStructureChanged = false;
+    emit SignalModelChanged(m_iTotalPage, ReportedRowCount(), true);
+    if (!guard)
+        return;
+    if (!okButton) {
+        emit SignalReSetColumnWidth();
+        if (!guard)
+            return;
+    }
+    EndPass();
+}
+
+void CFilterTreeView::DoPaging(bool bResized)
+{
+    Q_UNUSED(bResized)
+    if (Defer([this]() { DoPaging(); }))
+        return;
+    FinalDoPage();
+    emit SignalModelChanged(m_iTotalPage, ReportedRowCount(), true);
+}
+
+void CFilterTreeView::OnSignalOkBtnClick()
+{
+    if (Defer([this]() { OnSignalOkBtnClick(); }))
+        return;
+    if (!m_pSourceModel)
+        return;
+    m_bPassRunning = true;
+    RunPagePass(&CFilterTreeView::WaitForResize, true);
+}
+
+void CFilterTreeView::OnSignalResizeChanged()
+{
+    if (m_bPassRunning) {
+        if (!m_bResizePending) {
+            m_bResizePending = true;
+            m_pending.push_back([this]() {
+                m_bResizePending = false;
+                OnSignalResizeChanged();
+            });
+        }
+        return;
+    }
+    if (!m_pSourceModel || m_pSourceModel->rowCount() == 0)
+        return;
+    m_bPassRunning = true;
+    // The content filter stays; only the page filter goes.
+    DropHover();
+    m_pPageProxyModel->SetPageRole(false, QString());
+    m_pPageProxyModel->Refilter();
+    m_pPageProxyModel->setFilterRegExp(emptyRegExp());
+    RunPagePass(&CFilterTreeView::WaitForResize, false);
+}
+
+void CFilterTreeView::StartSearch()
+{
+    if (Defer([this]() { StartSearch(); }))
+        return;
+    Detach();
+    if (m_pSourceModel)
+        m_pSourceModel->removeRows(0, m_pSourceModel->rowCount());
+    m_bSearching = false;
+}
+
+void CFilterTreeView::EndSearch()
+{
+    if (Defer([this]() { EndSearch(); }))
+        return;
+    if (!m_pSourceModel)
+        return;
+    m_bPassRunning = true;
+    if (FinishFilter())
+        EndPass();
+}
+
+void CFilterTreeView::ChangePage()
+{
+    const QString tag = pageTag(m_iCurrentPage);
+    DropHover();
+    m_pPageProxyModel->SetPageRole(true, tag);
+    // At most a page stays: few runs to remove, Qt's own re-filter is quick.
+    m_pPageProxyModel->setFilterRegExp(QRegExp(tag, Qt::CaseInsensitive, QRegExp::FixedString));
+}
+
+void CFilterTreeView::OnCurrentPageChanged(int iCurrentPage)
+{
+    if (Defer([this, iCurrentPage]() { OnCurrentPageChanged(iCurrentPage); }))
+        return;
+    if (!m_pSourceModel || m_pSourceModel->rowCount() == 0)
+        return;
+    m_iCurrentPage = iCurrentPage;
+    ChangePage();
+    scrollTo(m_pPageProxyModel->index(0, 0), QAbstractItemView::EnsureVisible);
+}
+
+void CFilterTreeView::SetAscendingOrder(int column)
+{
+    Sort(column, Qt::AscendingOrder);
+}
+
+void CFilterTreeView::SetDescendingOrder(int column)
+{
+    Sort(column, Qt::DescendingOrder);
+}
+
+void CFilterTreeView::Sort(int column, Qt::SortOrder order)
+{
+    if (Defer([this, column, order]() { Sort(column, order); }))
+        return;
+    if (!m_pSourceModel)
+        return;
+    PassProxy *proxy = m_pPageProxyModel;
+    DropHover();
+    proxy->setSortRole(Qt::DisplayRole);
+    proxy->SetPageRole(false, QString());
+    // Sorted while still small (a page), then rebuilt and sorted once.
+    proxy->sort(column, order);
+    proxy->Refilter();
+    proxy->setFilterRegExp(emptyRegExp());
+    const int perPage = RowsPerPage();
+    const int count = proxy->rowCount();
+    std::vector<int> rows(static_cast<size_t>(count));
+    for (int row = 0; row < count; ++row)
+        rows[size_t(row)] = proxy->mapToSource(proxy->index(row, 0)).row();
+    WriteTags(rows, perPage, nullptr);
+    QPointer<CFilterTreeView> guard(this);
+    emit SignalModelChanged(count > 0 ? (count - 1) / perPage + 1 : 0, count, true);
+    if (!guard || !m_pSourceModel || m_pSourceModel->rowCount() == 0)
+        return;
+    m_iCurrentPage = 1;
+    ChangePage();
+    scrollTo(m_pPageProxyModel->index(0, 0), QAbstractItemView::EnsureVisible);
+}
+
+void CFilterTreeView::OnSignalStartFiltering(bool bStart)
+{
+    if (bStart) {
+        Detach();
+        return;
+    }
+    Attach();
+    emit SignalReSetColumnWidth();
+}
+
+void CFilterTreeView::OnSortTable(int iColumn, Qt::SortOrder enumType)
+{
+    CHeaderView *headerView = getHeaderView();
+    if (!headerView || !headerView->isSortEnable(iColumn))
+        return;
+    if (enumType == Qt::AscendingOrder)
+        SetAscendingOrder(iColumn);
+    else
+        SetDescendingOrder(iColumn);
+}
+
+// ---- attaching ------------------------------------------------------------
+
+// Qt keeps the old selection model alive and connected, and the header's
+// own one it made for the new model: both go here.
+void CFilterTreeView::SetViewModel(QAbstractItemModel *newModel)
+{
+    if (model() == newModel)
+        return;
+    DropHover();
+    setModel(newModel);
+    QList<QItemSelectionModel *> leftOver = findChildren<QItemSelectionModel *>(QString(), Qt::FindDirectChildrenOnly);
+    leftOver += header()->findChildren<QItemSelectionModel *>(QString(), Qt::FindDirectChildrenOnly);
+    for (QItemSelectionModel *selection : qAsConst(leftOver)) {
+        if (selection != selectionModel() && selection != header()->selectionModel())
+            delete selection;
+    }
+}
+
+void CFilterTreeView::Detach()
+{
+    SetViewModel(nullptr);
+}
+
+void CFilterTreeView::Attach()
+{
+    SetViewModel(m_pPageProxyModel);
+}
+
+// The delegate's hover fill belongs to a row of the model about to change.
+void CFilterTreeView::DropHover()
+{
+    auto *delegate = qobject_cast<CTableDelegate *>(itemDelegate());
+    if (!delegate || !model())
+        return;
+    QHoverEvent leave(QEvent::HoverLeave, QPointF(-1, -1), QPointF(-1, -1));
+    delegate->OnHoverEvent(&leave, this, viewOptions(), QModelIndex());
+}
+
+// ---- events ---------------------------------------------------------------
+
+void CFilterTreeView::mouseReleaseEvent(QMouseEvent *event)
+{
+    const QModelIndex index = indexAt(event->pos());
+    CTableView::mouseReleaseEvent(event);
+    emit SignalClickRelease(index);
+}
+
+void CFilterTreeView::resizeEvent(QResizeEvent *event)
+{
+    CTableView::resizeEvent(event);
+    if (!m_pSourceModel)
+        return;
+    if (m_rectLastGeometry.isEmpty()) {
+        m_rectLastGeometry = geometry();
+    } else if (geometry() != m_rectLastGeometry) {
+        emit SignalResizeChanged();
+        m_rectLastGeometry = geometry();
+    }
+}
+
+} // namespace Tovalin
