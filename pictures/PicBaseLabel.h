@@ -41,6 +41,7 @@ protected:
     QString m_strTips;
     bool m_bAnimation = false;
     QPixmap m_pixAnimation;
+    int m_iAnimationState = 0;
 };
 
 } // namespace Tovalin

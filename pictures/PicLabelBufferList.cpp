@@ -130,6 +130,9 @@ void CPicLabelBufferList::PutPicture(tagPicGroupInfo *page)
     }
     const int columns = int(std::max(1u, page->uColumns));
     const int count = page->iPicCount;
+    // Shown once the whole group is in the grid: a cell shown into a visible
+    // list lays out every cell placed so far, once per cell.
+    QList<CPicLabel *> added;
     for (int i = std::max(0, (m_iCurGroup - 1) * kGroupSize); i < count; ++i) {
         CPicLabel *label = m_bDefaultMargin
             ? new CPicLabel(this)
@@ -154,7 +157,7 @@ void CPicLabelBufferList::PutPicture(tagPicGroupInfo *page)
         label->SetTips(item.strTips);
         label->SetText(item.strText);
         label->SetAnimationState(2);
-        label->show();
+        added.append(label);
         if ((i + 1) % columns == 0 || i + 1 == count)
             m_pGridLayout->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum),
                                    i / columns, i % columns + 1);
@@ -165,6 +168,8 @@ void CPicLabelBufferList::PutPicture(tagPicGroupInfo *page)
     // takes the layout with it.
     if (layout() != m_pGridLayout)
         setLayout(m_pGridLayout);
+    for (CPicLabel *label : qAsConst(added))
+        label->show();
     DoLoading();
 }
 
