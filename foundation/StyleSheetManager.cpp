@@ -4,6 +4,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryFile>
 #include <QtCore/QTextCodec>
@@ -135,7 +136,13 @@ QByteArray CStyleSheetManager::ReadStyleSheetFolder(const QString &folder)
     QTextCodec *utf8 = QTextCodec::codecForName("UTF8");
     const QDir dir(folder);
     QByteArray joined;
-    for (const QString &name : dir.entryList(QDir::Files, kByName)) {
+    // One listing for files and folders: listing a folder is most of the
+    // cost of reading a bundle's many small sheets.
+    QStringList files;
+    QStringList folders;
+    for (const QFileInfo &entry : dir.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, kByName))
+        (entry.isDir() ? folders : files) << entry.fileName();
+    for (const QString &name : qAsConst(files)) {
         QFile file(folder + name);
         if (!file.open(QIODevice::ReadOnly))
             continue;
@@ -149,7 +156,7 @@ QByteArray CStyleSheetManager::ReadStyleSheetFolder(const QString &folder)
         const bool clean = state.invalidChars == 0 && state.remainingChars == 0;
         joined += clean ? text.toUtf8() : bytes;
     }
-    for (const QString &name : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, kByName))
+    for (const QString &name : qAsConst(folders))
         joined += ReadStyleSheetFolder(folder + name + QLatin1Char('/'));
     return joined;
 }
