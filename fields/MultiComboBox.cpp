@@ -73,7 +73,8 @@ void CMultiComboBox::initSubControl()
 
 int CMultiComboBox::lineHeight() const
 {
-    return CDropProperty::Instance().m_dropItemHeight - 2;
+    // Unthemed, the item height is still 0.
+    return std::max(0, CDropProperty::Instance().m_dropItemHeight - 2);
 }
 
 CMultipleLabelWidget *CMultiComboBox::createLabelWidget()

@@ -7,7 +7,9 @@
 #include "widgets/LineEdit.h"
 #include "widgets/ScrollArea.h"
 
+#include <QtGui/QCursor>
 #include <QtGui/QStandardItemModel>
+#include <QtGui/QWheelEvent>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -103,6 +105,7 @@ private slots:
     void closingAChipRecomputesSelectAll();
     void multiLineGrowsThenScrolls();
     void removingAChipPullsTheNextLineUp();
+    void wheelOverTheChipsStepsOneNotch();
     void clearButtonUnchecksAll();
     void currentIndexListAppends();
 };
@@ -290,6 +293,42 @@ void TestMultiComboBox::removingAChipPullsTheNextLineUp()
     QCOMPARE(allChips(f.box), expected);
     QVERIFY(f.box.labelWidgets().size() < lines);
     QCOMPARE(f.box.height(), f.box.labelWidgets().size() * (kItemHeight - 2) + 2);
+}
+
+void TestMultiComboBox::wheelOverTheChipsStepsOneNotch()
+{
+    QStringList rows;
+    for (int i = 0; i < 20; ++i)
+        rows << QStringLiteral("Entrance camera %1").arg(i);
+    Fixture f(rows, false, 220);
+    f.box.setMultiLine(true);
+    for (int row = 0; row < rows.size(); ++row)
+        f.box.setItemChecked(row, true);
+    CScrollArea *area = f.box.scrollArea();
+    QScrollBar *bar = area->verticalScrollBar();
+    QVERIFY(bar->maximum() > 150 + 2 * bar->singleStep());
+    f.box.showListView();
+    CDropListView *list = f.box.dropListView();
+    QVERIFY(list->isVisible());
+    const QPoint over = area->mapToGlobal(area->rect().center());
+    QCursor::setPos(over);
+    QTRY_COMPARE(QCursor::pos(), over);
+    auto notch = [&](int delta) {
+        QWheelEvent wheel(QPointF(5, 5), QPointF(over), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(list, &wheel);
+    };
+    // Past 100 a notch still moves one step.
+    bar->setValue(150);
+    notch(-120);
+    QCOMPARE(bar->value(), 150 + bar->singleStep());
+    bar->setValue(bar->maximum() - 1);
+    notch(-120);
+    QCOMPARE(bar->value(), bar->maximum());
+    bar->setValue(1);
+    notch(120);
+    QCOMPARE(bar->value(), 0);
+    list->hide();
 }
 
 void TestMultiComboBox::clearButtonUnchecksAll()

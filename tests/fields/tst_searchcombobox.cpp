@@ -200,8 +200,13 @@ void TestSearchComboBox::withoutEmptyDropTypingReopensOnAMatch()
     CDropListView *list = f.box.dropListView();
     f.type(QStringLiteral("z"));
     QVERIFY(list->isHidden());
+    // The rows of the new text decide, not those the miss left.
     QTest::keyClick(f.box.lineEdit(), Qt::Key_Backspace);
-    QTest::qWait(25);
+    QVERIFY(list->isVisible());
+    QCOMPARE(f.shownRows().size(), 3);
+    f.type(QStringLiteral("q"));
+    QVERIFY(list->isHidden());
+    QTest::keyClick(f.box.lineEdit(), Qt::Key_Backspace);
     f.type(QStringLiteral("x"));
     QVERIFY(list->isVisible());
     QCOMPARE(f.shownRows(), QStringList({"xAB"}));
