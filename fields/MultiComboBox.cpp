@@ -52,6 +52,7 @@ void CMultiComboBox::initSubControl()
     m_scrollArea->setWidget(content);
     m_scrollArea->setScrollBarAlwaysShow(true);
     m_scrollArea->installEventFilter(this);
+    m_scrollArea->setFrameShape(QFrame::NoFrame);
     m_scrollArea->setStyleSheet(QStringLiteral(" "));
     m_scrollArea->hide();
 
@@ -276,6 +277,8 @@ void CMultiComboBox::addCheckedChip(int row)
     CMultipleLabelWidget *line = m_labelWidgets.at(m_currentLine);
     if (!line)
         return;
+    if (m_scrollArea && line->width() != m_scrollArea->widget()->width())
+        placeChipArea();
     if (m_hideTag && line->labelCount() > 0) {
         const int others = checkedValueCount(nullptr) - 1;
         if (!m_lineRows.value(line).contains(kCounterIndex)) {
@@ -585,14 +588,28 @@ void CMultiComboBox::focusInEvent(QFocusEvent *event)
 void CMultiComboBox::resizeEvent(QResizeEvent *event)
 {
     CEditComboBox::resizeEvent(event);
+    placeChipArea();
+}
+
+// Also run before chips go in: a hidden box gets its resize event only when
+// shown, and a strip that takes chips while narrower scrolls them away.
+void CMultiComboBox::placeChipArea()
+{
     if (!m_scrollArea || !m_scrollArea->widget() || !arrowButton())
         return;
     m_scrollArea->resize(size());
     m_scrollArea->setVerMarginRigth(arrowButton()->width());
-    QRect area = m_scrollArea->rect().adjusted(0, 1, -(arrowButton()->width() + 8), -1);
+    const int arrow = arrowButton()->width() + 8;
+    QRect area = m_scrollArea->rect().adjusted(0, 1, -arrow, -1);
+    // The arrow sits at the left end in right-to-left layouts.
+    if (layoutDirection() == Qt::RightToLeft)
+        area.moveLeft(arrow);
     if (m_labelWidgets.size() >= m_maxLineCount)
         area.setHeight(std::max(area.height(), int(m_labelWidgets.size()) * lineHeight()));
-    m_scrollArea->widget()->setGeometry(area);
+    QWidget *content = m_scrollArea->widget();
+    content->setGeometry(area);
+    if (QLayout *layout = content->layout())
+        layout->activate();
 }
 
 } // namespace Tovalin

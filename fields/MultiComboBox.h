@@ -61,6 +61,7 @@ private:
     void deleteLabelWidget(CMultipleLabelWidget *line);
     void deleteAllLabel();
     void updateCombox();
+    void placeChipArea();
 
     bool hasSelectAllRow() const;
     int firstValueRow() const;

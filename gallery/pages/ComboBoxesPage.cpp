@@ -22,7 +22,7 @@ CMultiComboBox *makeMultiBox(QWidget *page)
     for (const char *camera : kCameras)
         box->addItem(QObject::tr(camera));
     box->setPlaceholder(QObject::tr("Pick cameras"));
-    box->setFixedWidth(280);
+    box->setFixedWidth(380);
     return box;
 }
 

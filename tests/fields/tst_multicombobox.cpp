@@ -97,6 +97,7 @@ private slots:
     void checkedRowsBecomeChipsInOrder();
     void closingAChipUnchecksSilently();
     void lineEditShowsOnlyWithoutChecks();
+    void chipsCheckedBeforeShowingStayInView();
     void hideTagFoldsIntoCounter_data();
     void hideTagFoldsIntoCounter();
     void selectAllRowIsInsertedOnce();
@@ -149,6 +150,25 @@ void TestMultiComboBox::lineEditShowsOnlyWithoutChecks()
     QVERIFY(f.box.lineEdit()->isVisible());
     QVERIFY(f.box.scrollArea()->isHidden());
     QCOMPARE(f.box.placeholder(), QStringLiteral("Cameras"));
+}
+
+void TestMultiComboBox::chipsCheckedBeforeShowingStayInView()
+{
+    CMultiComboBox box;
+    box.addItem(QStringLiteral("A"));
+    box.addItem(QStringLiteral("B"));
+    box.setFixedWidth(300);
+    box.setItemChecked(0, true);
+    box.setItemChecked(1, true);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    CMultipleLabelWidget *line = box.labelWidgets().first();
+    const QList<QWidget *> items = line->itemWidgets();
+    QCOMPARE(items.size(), 5);
+    for (int i = 1; i < items.size(); i += 2) {
+        QVERIFY(items.at(i)->x() >= 0);
+        QVERIFY(items.at(i)->geometry().right() < line->width());
+    }
 }
 
 void TestMultiComboBox::hideTagFoldsIntoCounter_data()
