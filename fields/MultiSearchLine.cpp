@@ -47,7 +47,16 @@ CMultiSearchLine::CMultiSearchLine(QWidget *parent)
     initSubControl();
 }
 
-CMultiSearchLine::~CMultiSearchLine() = default;
+CMultiSearchLine::~CMultiSearchLine()
+{
+    // Children lose the focus only in ~QWidget, when this object is gone:
+    // their signals must no longer reach it (the inner edit's editingFinished
+    // relay included).
+    if (m_labelWidget)
+        m_labelWidget->disconnect(this);
+    if (lineEdit())
+        lineEdit()->disconnect(this);
+}
 
 void CMultiSearchLine::initSubControl()
 {
