@@ -36,7 +36,13 @@ CAbstractLineEdit::CAbstractLineEdit(QWidget *parent)
     setFixedHeight(32);
 }
 
-CAbstractLineEdit::~CAbstractLineEdit() = default;
+CAbstractLineEdit::~CAbstractLineEdit()
+{
+    // The inner edit is deleted after this part: nothing it emits meanwhile
+    // (a focus-out) may reach the field.
+    if (m_lineEdit)
+        m_lineEdit->disconnect(this);
+}
 
 void CAbstractLineEdit::addItem(const QString &text)
 {

@@ -89,7 +89,13 @@ CSearchLine::CSearchLine(QWidget *parent)
     connect(this, &QLineEdit::textChanged, this, &CSearchLine::SignalFilterChanged);
 }
 
-CSearchLine::~CSearchLine() = default;
+CSearchLine::~CSearchLine()
+{
+    // The inner edit outlives this part: its focus-out on destruction must
+    // not relay into a half-destroyed field.
+    if (lineEdit())
+        lineEdit()->disconnect(this);
+}
 
 void CSearchLine::setDropMode(DropMode mode)
 {

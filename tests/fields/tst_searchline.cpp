@@ -307,6 +307,21 @@ private slots:
         QCOMPARE(order, QStringList{QStringLiteral("search -1")});
     }
 
+    // The inner edit loses its focus while the field is destroyed: nothing it
+    // emits then may reach the field (the sanitizers see a bad cast if so).
+    void deletingAFocusedFieldEmitsNothing()
+    {
+        Window w(CSearchLine::NoDrop);
+        QVERIFY(w.ready());
+        w.line->lineEdit()->setFocus();
+        QTRY_VERIFY(w.line->lineEdit()->hasFocus());
+        int finished = 0;
+        connect(w.line, &QLineEdit::editingFinished, [&finished] { ++finished; });
+        delete w.line;
+        QCOMPARE(finished, 0);
+        w.line = nullptr;
+    }
+
     void hidingTheSearchButton()
     {
         Window w(CSearchLine::NoDrop);

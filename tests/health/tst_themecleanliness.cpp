@@ -57,6 +57,9 @@ private slots:
         for (int i = 0; i < window.pageCount(); ++i) {
             window.showPage(i);
             QTest::qWait(20);
+            // A slow run (sanitizers) may still hold layout requests: deliver
+            // them, which settles a page without forcing a stuck layout.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
             for (QLayout *layout : window.page(i)->findChildren<QLayout *>())
                 findings << layoutFindings(window.pageTitle(i), layout);
         }
