@@ -1,6 +1,9 @@
 #include "GalleryPage.h"
 
 #include "navigation/BasePagingCtrl.h"
+#include "navigation/GoPagingCtrl.h"
+#include "navigation/PageInfo.h"
+#include "navigation/PagerCtrl.h"
 #include "navigation/SimplePagingCtrl.h"
 
 #include <QtWidgets/QLabel>
@@ -41,6 +44,47 @@ QWidget *createPagingPage(QWidget *parent)
     layout->addWidget(new QLabel(QObject::tr("Simple pager"), page));
     layout->addWidget(simple);
     layout->addWidget(caption);
+
+    // The full pager of a table screen: total, page size, numbers, go-to.
+    auto *goCaption = new QLabel(page);
+    auto *goPager = new Tovalin::CGoPagingCtrl(page);
+    goPager->showSubControl(Tovalin::CGoPagingCtrl::TotalLabel | Tovalin::CGoPagingCtrl::PageSizeBox
+                            | Tovalin::CGoPagingCtrl::GotoField);
+    const auto showGoPage = [=] {
+        goCaption->setText(QObject::tr("Items %1 to %2 of 1,234")
+                               .arg(goPager->currentPage() * goPager->currentPageNumber() + 1)
+                               .arg(qMin(1234, (goPager->currentPage() + 1) * goPager->currentPageNumber())));
+    };
+    QObject::connect(goPager, &Tovalin::CGoPagingCtrl::currentChange, goCaption, showGoPage);
+    QObject::connect(goPager, &Tovalin::CGoPagingCtrl::pageNumberChange, goCaption, showGoPage);
+    goPager->setNumber(1234, {20, 50, 100});
+    layout->addWidget(new QLabel(QObject::tr("Go-to pager (narrow the window to see it compact)"), page));
+    layout->addWidget(goPager);
+    layout->addWidget(goCaption);
+
+    // The pager under paged trees: numbers with "..." for the pages left out.
+    auto *pagerCaption = new QLabel(QObject::tr("Page 1 of 40"), page);
+    auto *pager = new Tovalin::CPagerCtrl(page);
+    pager->SetPageCount(40);
+    pager->ShowSelectedPage(1, true);
+    const auto showPagerPage = [=](int current) { pagerCaption->setText(QObject::tr("Page %1 of 40").arg(current)); };
+    QObject::connect(pager, &Tovalin::CPagerCtrl::SignalShowPage, pagerCaption,
+                     [=](uint current) { showPagerPage(int(current)); });
+    QObject::connect(pager, &Tovalin::CPagerCtrl::SignalForceChangePage, pagerCaption, showPagerPage);
+    layout->addWidget(new QLabel(QObject::tr("Pager with a go-to field"), page));
+    layout->addWidget(pager);
+    layout->addWidget(pagerCaption);
+
+    // Picture groups page in groups of ten.
+    auto *groupCaption = new QLabel(page);
+    auto *groups = new Tovalin::CPageInfo(page);
+    QObject::connect(groups, &Tovalin::CPageInfo::SignalShowPage, groupCaption,
+                     [=](uint current) { groupCaption->setText(QObject::tr("Picture page %1 of 25").arg(current)); });
+    groups->SetPageInfo(25);
+    groups->ShowSelectedPage(1);
+    layout->addWidget(new QLabel(QObject::tr("Page number strip"), page));
+    layout->addWidget(groups);
+    layout->addWidget(groupCaption);
     layout->addStretch();
     return page;
 }

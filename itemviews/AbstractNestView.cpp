@@ -1,0 +1,12 @@
+#include "itemviews/AbstractNestView.h"
+
+namespace Tovalin {
+
+CAbstractNestView::CAbstractNestView(QWidget *parent)
+    : QWidget(parent)
+{
+}
+
+CAbstractNestView::~CAbstractNestView() = default;
+
+} // namespace Tovalin
