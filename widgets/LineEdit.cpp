@@ -201,14 +201,20 @@ void CLineEdit::mouseReleaseEvent(QMouseEvent *event)
 
 void CLineEdit::focusInEvent(QFocusEvent *event)
 {
-    setCursorPosition(text().size());
+    // A closing pop-up hands the focus back: keep where the user was.
+    if (event->reason() != Qt::PopupFocusReason)
+        setCursorPosition(text().size());
     QLineEdit::focusInEvent(event);
     emit SignalFocusIn();
 }
 
 void CLineEdit::focusOutEvent(QFocusEvent *event)
 {
-    setCursorPosition(0);
+    // An opening pop-up (a suggestion list, a menu) only borrows the focus:
+    // typing into the list and an Edit menu's Copy still need the cursor
+    // and the selection where they were.
+    if (event->reason() != Qt::PopupFocusReason)
+        setCursorPosition(0);
     QLineEdit::focusOutEvent(event);
     emit SignalFousOut(text());
 }

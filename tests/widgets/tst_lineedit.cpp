@@ -16,6 +16,7 @@
 #include <QtGui/QInputMethodEvent>
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QVBoxLayout>
 
 using namespace Tovalin;
@@ -397,6 +398,78 @@ private slots:
         w.other->setFocus();
         QTRY_COMPARE(focusOut.count(), 1);
         QCOMPARE(focusOut.at(0).at(0).toString(), QStringLiteral("hello"));
+        QCOMPARE(edit->cursorPosition(), 0);
+    }
+
+    // A pop-up list that forwards its keys to the field, as the suggestion
+    // lists do while they hold the keyboard.
+    void typingWhileAPopupIsOpenContinuesAtTheCursor()
+    {
+        auto *edit = new CLineEdit;
+        Window w(edit);
+        QVERIFY(w.wait());
+        edit->setFocus();
+        QTRY_VERIFY(edit->hasFocus());
+        QTest::keyClick(edit, Qt::Key_A);
+
+        QWidget popup(nullptr, Qt::Popup);
+        popup.resize(100, 60);
+        struct Forward : QObject
+        {
+            QLineEdit *to;
+            bool eventFilter(QObject *, QEvent *e) override
+            {
+                if (e->type() == QEvent::KeyPress)
+                    to->event(e);
+                return false;
+            }
+        } forward;
+        forward.to = edit;
+        popup.installEventFilter(&forward);
+        QSignalSpy focusOut(edit, &CLineEdit::SignalFousOut);
+        popup.show();
+        QTRY_COMPARE(QApplication::activePopupWidget(), &popup);
+        QCOMPARE(focusOut.count(), 1);
+        QCOMPARE(edit->cursorPosition(), 1);
+
+        QTest::keyClick(&popup, Qt::Key_B);
+        QTest::keyClick(&popup, Qt::Key_C);
+        QCOMPARE(edit->text(), QStringLiteral("abc"));
+        QCOMPARE(edit->cursorPosition(), 3);
+        popup.close();
+        QCOMPARE(edit->cursorPosition(), 3);
+        QTest::keyClick(edit, Qt::Key_D);
+        QCOMPARE(edit->text(), QStringLiteral("abcd"));
+    }
+
+    void aHostMenuCopiesTheSelection()
+    {
+        auto *edit = new CLineEdit;
+        Window w(edit);
+        QVERIFY(w.wait());
+        edit->setText(QStringLiteral("camera 12"));
+        edit->setFocus();
+        QTRY_VERIFY(edit->hasFocus());
+        edit->setSelection(7, 2);
+
+        QMenu menu;
+        QAction *copy = menu.addAction(QStringLiteral("Copy"));
+        QObject::connect(copy, &QAction::triggered, [] {
+            if (auto *focused = qobject_cast<QLineEdit *>(QApplication::focusWidget()))
+                focused->copy();
+        });
+        QApplication::clipboard()->clear();
+        menu.popup(edit->mapToGlobal(QPoint(0, edit->height())));
+        QTRY_COMPARE(QApplication::activePopupWidget(), &menu);
+        QCOMPARE(edit->selectedText(), QStringLiteral("12"));
+        QTest::mouseClick(&menu, Qt::LeftButton, Qt::NoModifier,
+                          menu.actionGeometry(copy).center());
+        QTRY_VERIFY(!menu.isVisible());
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("12"));
+
+        // Any other focus loss keeps the old rule.
+        w.other->setFocus();
+        QTRY_VERIFY(!edit->hasFocus());
         QCOMPARE(edit->cursorPosition(), 0);
     }
 
