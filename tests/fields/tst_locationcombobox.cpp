@@ -1,4 +1,8 @@
+#include "fields/CascComboBox.h"
 #include "fields/ComboBoxTreeView.h"
+#include "fields/FilterComboBox.h"
+#include "itemviews/ColumnView.h"
+#include "itemviews/ListView.h"
 #include "fields/FilterViewContainer.h"
 #include "fields/LocationComboBox.h"
 #include "fields/LocationViewWidget.h"
@@ -103,6 +107,7 @@ private slots:
     void multilevelNearScreenBottomOpensAbove();
     void multilevelArrowPressCloses();
     void multilevelDataChangedRenames();
+    void popupsLeaveNoWindowBehind();
 };
 
 void TestLocationComboBox::defaultPanel()
@@ -452,6 +457,51 @@ void TestLocationComboBox::multilevelDataChangedRenames()
     QCOMPARE(box.currentText(), QStringLiteral("Gate 3 east"));
     s.south->setText(QStringLiteral("South west"));
     QCOMPARE(box.currentText(), QStringLiteral("Gate 3 east"));
+}
+
+// Each box opened and destroyed a hundred times leaves no top-level window:
+// its pop-up windows go with it.
+void TestLocationComboBox::popupsLeaveNoWindowBehind()
+{
+    Sites s;
+    const auto round = [&s] {
+        {
+            CMultilevelComboBox box;
+            box.SetModel(&s.model);
+            QVERIFY(showAt(box, QPoint(100, 100)));
+            box.showPopup();
+            QCoreApplication::processEvents();
+        }
+        {
+            CLocationComboBox box(nullptr, false);
+            box.SetLocationModel(&s.model);
+            QVERIFY(showAt(box, QPoint(100, 100)));
+            box.showPopup();
+            QCoreApplication::processEvents();
+        }
+        {
+            CFilterComboBox box;
+            box.addItems({QStringLiteral("Camera 1"), QStringLiteral("camera 2")});
+            QVERIFY(showAt(box, QPoint(100, 100)));
+            box.lineEdit()->clear();
+            QTest::keyClicks(box.lineEdit(), QStringLiteral("c"));
+            QVERIFY(box.filterCompletion()->isVisible());
+        }
+        {
+            CCascComboBox box;
+            box.setModel(&s.model);
+            QVERIFY(showAt(box, QPoint(100, 100)));
+            QTest::mouseClick(box.windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 16));
+            QVERIFY(box.columnView()->isVisible());
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    };
+    round();
+    const int after = QApplication::topLevelWidgets().size();
+    for (int i = 0; i < 100; ++i)
+        round();
+    QCOMPARE(QApplication::topLevelWidgets().size(), after);
 }
 
 QTEST_MAIN(TestLocationComboBox)
