@@ -49,13 +49,18 @@ CCascComboBox::CCascComboBox(QWidget *parent)
 CCascComboBox::~CCascComboBox()
 {
     qApp->removeEventFilter(this);
-    delete m_columnView.data();
+    // Closing the pop-up while it dies still sends events here.
+    CColumnView *view = m_columnView;
+    m_columnView = nullptr;
+    m_columnObject = nullptr;
+    delete view;
 }
 
 void CCascComboBox::initSubControl()
 {
     auto *view = new CColumnView(nullptr);
     m_columnView = view;
+    m_columnObject = view;
     view->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
     view->setAutoFillBackground(false);
     view->setAttribute(Qt::WA_TranslucentBackground);
@@ -386,7 +391,7 @@ void CCascComboBox::filterColumnEvent(QEvent *event)
 
 bool CCascComboBox::eventFilter(QObject *watched, QEvent *event)
 {
-    if (m_columnView && watched == m_columnView.data())
+    if (m_columnObject && watched == m_columnObject.data())
         filterColumnEvent(event);
     return CSearchComboBox::eventFilter(watched, event);
 }

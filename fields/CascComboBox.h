@@ -81,6 +81,8 @@ private:
     QString m_resultText;
     // A window of its own: deleted with the box.
     QPointer<CColumnView> m_columnView;
+    // The same, for telling its events apart while it is being destroyed.
+    QPointer<QObject> m_columnObject;
     CShadowWidget *m_shadowWidget = nullptr;
     QStandardItemModel *m_searchModel = nullptr;
     QPointer<QAbstractItemModel> m_watchedTree;
