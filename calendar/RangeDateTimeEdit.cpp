@@ -52,11 +52,7 @@ SeDateTimeEdit *RangeDateTimeEdit::makeEditor(const QString &placeholder)
 
 void RangeDateTimeEdit::InitWidget()
 {
-    m_pIconButton = DateFieldSupport::makeButton(this, "iconButton");
-    connect(m_pIconButton, &QPushButton::clicked, this, &RangeDateTimeEdit::LineContentClicked);
-    m_pClearButton = DateFieldSupport::makeButton(this, "clearButton");
-    m_pClearButton->hide();
-    connect(m_pClearButton, &QPushButton::clicked, this, &RangeDateTimeEdit::ClearContent);
+    DateFieldSupport::makeButtons(this, m_pIconButton, m_pClearButton);
 
     m_pBeginEdit = makeEditor(m_beginPlaceholder);
     m_pEndEdit = makeEditor(m_endPlaceholder);
@@ -69,17 +65,8 @@ void RangeDateTimeEdit::InitWidget()
     installEventFilter(this);
     setAttribute(Qt::WA_Hover);
 
-    m_pLayout = new QHBoxLayout;
-    m_pLayout->setSpacing(0);
-    m_pLayout->setContentsMargins(8, 0, 4, 0);
-    m_pLayout->addWidget(m_pBeginEdit);
-    m_pLayout->addWidget(m_pConnectLabel);
-    m_pLayout->addWidget(m_pEndEdit);
-    m_pLayout->addItem(new QSpacerItem(4, 20, QSizePolicy::Fixed, QSizePolicy::Fixed));
-    m_pLayout->addWidget(m_pIconButton);
-    m_pLayout->addWidget(m_pClearButton);
-    m_pLayout->setGeometry(QRect(0, 0, width(), height()));
-    setLayout(m_pLayout);
+    auto *spacer = new QSpacerItem(4, 20, QSizePolicy::Fixed, QSizePolicy::Fixed);
+    m_pLayout = DateFieldSupport::layOut(this, {m_pBeginEdit, m_pConnectLabel, m_pEndEdit}, spacer, m_pIconButton, m_pClearButton);
 
     QLineEdit::setReadOnly(true);
     setFocusPolicy(Qt::NoFocus);
@@ -227,13 +214,6 @@ void RangeDateTimeEdit::setDefaultPlaceholderText(const QString &begin, const QS
     m_endPlaceholder = end;
 }
 
-void RangeDateTimeEdit::hopTo(SeDateTimeEdit *editor, bool atEnd)
-{
-    editor->setReadOnly(false);
-    editor->setFocus(Qt::OtherFocusReason);
-    editor->SetCursorPosition(atEnd ? editor->text().size() : 0);
-}
-
 bool RangeDateTimeEdit::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == this) {
@@ -241,13 +221,8 @@ bool RangeDateTimeEdit::eventFilter(QObject *watched, QEvent *event)
             emit LineContentClicked();
         const bool filled = m_pBeginEdit && m_pEndEdit && !m_pBeginEdit->isEmpty() && !m_pEndEdit->isEmpty();
         DateFieldSupport::swapOnHover(event, filled, m_pIconButton, m_pClearButton);
-    } else if (event->type() == QEvent::KeyPress && m_pBeginEdit && m_pEndEdit) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Left && watched == m_pEndEdit && m_pEndEdit->CursorPosition() == 0)
-            hopTo(m_pBeginEdit, true);
-        else if (key == Qt::Key_Right && watched == m_pBeginEdit
-                 && m_pBeginEdit->CursorPosition() == m_pBeginEdit->text().size())
-            hopTo(m_pEndEdit, false);
+    } else {
+        DateFieldSupport::hopOnArrow(watched, event, m_pBeginEdit, m_pEndEdit);
     }
     return QObject::eventFilter(watched, event);
 }
@@ -255,14 +230,7 @@ bool RangeDateTimeEdit::eventFilter(QObject *watched, QEvent *event)
 void RangeDateTimeEdit::resizeEvent(QResizeEvent *event)
 {
     CLineEdit::resizeEvent(event);
-    const QSize size = event->size();
-    if (!size.isValid() || size.width() <= size.height() || size.height() <= 2)
-        return;
-    for (QWidget *part : {static_cast<QWidget *>(m_pBeginEdit), static_cast<QWidget *>(m_pEndEdit),
-                          static_cast<QWidget *>(m_pConnectLabel)}) {
-        if (part)
-            part->setFixedHeight(size.height() - 2);
-    }
+    DateFieldSupport::fitHeights(event->size(), {m_pBeginEdit, m_pEndEdit, m_pConnectLabel});
 }
 
 } // namespace Tovalin

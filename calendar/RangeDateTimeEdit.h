@@ -66,7 +66,6 @@ protected:
 private:
     void InitWidget();
     SeDateTimeEdit *makeEditor(const QString &placeholder);
-    void hopTo(SeDateTimeEdit *editor, bool atEnd);
 
     CIconPushButton *m_pIconButton = nullptr;
     CIconPushButton *m_pClearButton = nullptr;

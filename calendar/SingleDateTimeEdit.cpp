@@ -30,11 +30,7 @@ SingleDateTimeEdit::~SingleDateTimeEdit()
 
 void SingleDateTimeEdit::InitWidget()
 {
-    m_pIconButton = DateFieldSupport::makeButton(this, "iconButton");
-    connect(m_pIconButton, &QPushButton::clicked, this, &SingleDateTimeEdit::LineContentClicked);
-    m_pClearButton = DateFieldSupport::makeButton(this, "clearButton");
-    m_pClearButton->hide();
-    connect(m_pClearButton, &QPushButton::clicked, this, &SingleDateTimeEdit::ClearContent);
+    DateFieldSupport::makeButtons(this, m_pIconButton, m_pClearButton);
 
     m_pDateTimeEdit = new SeDateTimeEdit(this);
     m_pDateTimeEdit->setButtonSymbols(QAbstractSpinBox::NoButtons);
@@ -51,16 +47,8 @@ void SingleDateTimeEdit::InitWidget()
     // Enter and leave reach the filter as hover events.
     setAttribute(Qt::WA_Hover);
 
-    m_pLayout = new QHBoxLayout;
-    m_pLayout->setSpacing(0);
-    m_pLayout->setContentsMargins(8, 0, 4, 0);
     m_pSpacer = new QSpacerItem(20, 20, QSizePolicy::Expanding, QSizePolicy::Expanding);
-    m_pLayout->addWidget(m_pDateTimeEdit);
-    m_pLayout->addItem(m_pSpacer);
-    m_pLayout->addWidget(m_pIconButton);
-    m_pLayout->addWidget(m_pClearButton);
-    m_pLayout->setGeometry(QRect(0, 0, this->width(), height()));
-    setLayout(m_pLayout);
+    m_pLayout = DateFieldSupport::layOut(this, {m_pDateTimeEdit}, m_pSpacer, m_pIconButton, m_pClearButton);
 
     DateFieldSupport::linkEditorFocusBorder(this, m_pDateTimeEdit);
     QLineEdit::setReadOnly(true);

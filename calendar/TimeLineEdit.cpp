@@ -29,12 +29,8 @@ CTimeLineEdit::~CTimeLineEdit()
 
 void CTimeLineEdit::InitWidget()
 {
-    m_pIconButton = DateFieldSupport::makeButton(this, "iconButton");
+    DateFieldSupport::makeButtons(this, m_pIconButton, m_pClearButton);
     m_pIconButton->setStyleSheet(QStringLiteral("background-color:transparent;"));
-    connect(m_pIconButton, &QPushButton::clicked, this, &CTimeLineEdit::LineContentClicked);
-    m_pClearButton = DateFieldSupport::makeButton(this, "clearButton");
-    m_pClearButton->hide();
-    connect(m_pClearButton, &QPushButton::clicked, this, &CTimeLineEdit::ClearContent);
 
     m_pTimeEdit = new SeTimeEdit(this);
     m_pTimeEdit->setButtonSymbols(QAbstractSpinBox::NoButtons);
@@ -48,16 +44,8 @@ void CTimeLineEdit::InitWidget()
     if (width >= 0)
         m_pTimeEdit->setFixedWidth(width);
 
-    m_pLayout = new QHBoxLayout;
-    m_pLayout->setSpacing(0);
-    m_pLayout->setContentsMargins(8, 0, 4, 0);
     m_pSpacer = new QSpacerItem(20, 20, QSizePolicy::Expanding, QSizePolicy::Expanding);
-    m_pLayout->addWidget(m_pTimeEdit);
-    m_pLayout->addItem(m_pSpacer);
-    m_pLayout->addWidget(m_pIconButton);
-    m_pLayout->addWidget(m_pClearButton);
-    m_pLayout->setGeometry(QRect(0, 0, this->width(), height()));
-    setLayout(m_pLayout);
+    m_pLayout = DateFieldSupport::layOut(this, {m_pTimeEdit}, m_pSpacer, m_pIconButton, m_pClearButton);
 
     DateFieldSupport::linkEditorFocusBorder(this, m_pTimeEdit);
     installEventFilter(this);
