@@ -97,6 +97,12 @@ private slots:
         // Below the field.
         const QPoint fieldBottom = form.field->mapToGlobal(QPoint(0, form.field->height() - 1));
         QCOMPARE(popup->pos(), fieldBottom + QPoint(0, CDropProperty::Instance().m_dropMargin));
+
+        // A pick composes its column with the midnight of the other two.
+        QVERIFY(QTest::qWaitForWindowExposed(popup));
+        clickRow(lists->minuteList(), 15);
+        QCOMPARE(form.field->GetTime(), QTime(0, 15, 0));
+        QVERIFY(popup->isVisible());
     }
 
     void picksSetTheFieldAndKeepTheListsOpen()
