@@ -57,15 +57,15 @@ QWidget *createTimeFieldsPage(QWidget *parent)
     const QDateTime now = QDateTime::currentDateTime();
     auto *dates = new QFormLayout;
     auto *single = new SingleDateTimeEdit(page);
-    single->setFixedWidth(220);
+    single->setFixedWidth(240);
     single->SetDateTime(now);
     dates->addRow(QObject::tr("Date and time"), single);
     auto *emptySingle = new SingleDateTimeEdit(page);
-    emptySingle->setFixedWidth(220);
+    emptySingle->setFixedWidth(240);
     emptySingle->SetDate(QDate());
     dates->addRow(QObject::tr("Empty date and time"), emptySingle);
     auto *range = new RangeDateTimeEdit(page);
-    range->setFixedWidth(360);
+    range->setFixedWidth(420);
     range->SetBeginDateTime(now.addDays(-1));
     range->SetEndDateTime(now);
     dates->addRow(QObject::tr("Range"), range);

@@ -105,6 +105,17 @@ private slots:
         QCOMPARE(line(form.field)->placeholderText(), QStringLiteral("请选择日期时间"));
     }
 
+    void emptiedBeforeShowingStaysEmpty()
+    {
+        QWidget window;
+        auto *field = new SingleDateTimeEdit(&window);
+        field->SetDate(QDate());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(line(field)->text().isEmpty());
+        QVERIFY(field->GetDateTime().isNull());
+    }
+
     void dateAndTimeSettersKeepTheOtherHalf()
     {
         Form form;

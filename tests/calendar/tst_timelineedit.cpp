@@ -83,6 +83,18 @@ private slots:
         QVERIFY(form.field->IsTimeLineEditIsEmpty());
     }
 
+    void emptiedBeforeShowingStaysEmpty()
+    {
+        QWidget window;
+        auto *field = new CTimeLineEdit(&window);
+        field->SetTime(QTime(8, 0, 0));
+        field->SetTime(QTime());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(line(field)->text().isEmpty());
+        QVERIFY(field->IsTimeLineEditIsEmpty());
+    }
+
     void lastSecondOfTheDayInTheLocaleFormat()
     {
         Form form;
