@@ -54,11 +54,7 @@ SeDateEdit *RangeDateEdit::makeEditor(const QString &placeholder)
 
 void RangeDateEdit::InitWidget()
 {
-    m_pIconButton = DateFieldSupport::makeButton(this, "iconButton");
-    connect(m_pIconButton, &QPushButton::clicked, this, &RangeDateEdit::LineContentClicked);
-    m_pClearButton = DateFieldSupport::makeButton(this, "clearButton");
-    m_pClearButton->hide();
-    connect(m_pClearButton, &QPushButton::clicked, this, &RangeDateEdit::ClearContent);
+    DateFieldSupport::makeButtons(this, m_pIconButton, m_pClearButton);
 
     m_pBeginDateEdit = makeEditor(m_beginPlaceholder);
     m_pEndDateEdit = makeEditor(m_endPlaceholder);
@@ -71,17 +67,8 @@ void RangeDateEdit::InitWidget()
     installEventFilter(this);
     setAttribute(Qt::WA_Hover);
 
-    m_pLayout = new QHBoxLayout;
-    m_pLayout->setSpacing(0);
-    m_pLayout->setContentsMargins(8, 0, 4, 0);
-    m_pLayout->addWidget(m_pBeginDateEdit);
-    m_pLayout->addWidget(m_pConnectLabel);
-    m_pLayout->addWidget(m_pEndDateEdit);
-    m_pLayout->addItem(new QSpacerItem(4, 20, QSizePolicy::Expanding, QSizePolicy::Expanding));
-    m_pLayout->addWidget(m_pIconButton);
-    m_pLayout->addWidget(m_pClearButton);
-    m_pLayout->setGeometry(QRect(0, 0, width(), height()));
-    setLayout(m_pLayout);
+    auto *spacer = new QSpacerItem(4, 20, QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_pLayout = DateFieldSupport::layOut(this, {m_pBeginDateEdit, m_pConnectLabel, m_pEndDateEdit}, spacer, m_pIconButton, m_pClearButton);
 
     QLineEdit::setReadOnly(true);
     setFocusPolicy(Qt::NoFocus);
@@ -234,13 +221,6 @@ void RangeDateEdit::setDefaultPlaceholderText(const QString &begin, const QStrin
     m_endPlaceholder = end;
 }
 
-void RangeDateEdit::hopTo(SeDateEdit *editor, bool atEnd)
-{
-    editor->setReadOnly(false);
-    editor->setFocus(Qt::OtherFocusReason);
-    editor->SetCursorPosition(atEnd ? editor->text().size() : 0);
-}
-
 bool RangeDateEdit::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == this) {
@@ -249,13 +229,8 @@ bool RangeDateEdit::eventFilter(QObject *watched, QEvent *event)
         const bool filled = m_pBeginDateEdit && m_pEndDateEdit && !m_pBeginDateEdit->isEmpty()
                             && !m_pEndDateEdit->isEmpty();
         DateFieldSupport::swapOnHover(event, filled, m_pIconButton, m_pClearButton);
-    } else if (event->type() == QEvent::KeyPress && m_pBeginDateEdit && m_pEndDateEdit) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Left && watched == m_pEndDateEdit && m_pEndDateEdit->CursorPosition() == 0)
-            hopTo(m_pBeginDateEdit, true);
-        else if (key == Qt::Key_Right && watched == m_pBeginDateEdit
-                 && m_pBeginDateEdit->CursorPosition() == m_pBeginDateEdit->text().size())
-            hopTo(m_pEndDateEdit, false);
+    } else {
+        DateFieldSupport::hopOnArrow(watched, event, m_pBeginDateEdit, m_pEndDateEdit);
     }
     return QObject::eventFilter(watched, event);
 }
@@ -263,14 +238,7 @@ bool RangeDateEdit::eventFilter(QObject *watched, QEvent *event)
 void RangeDateEdit::resizeEvent(QResizeEvent *event)
 {
     CLineEdit::resizeEvent(event);
-    const QSize size = event->size();
-    if (!size.isValid() || size.width() <= size.height() || size.height() <= 2)
-        return;
-    for (QWidget *part : {static_cast<QWidget *>(m_pBeginDateEdit), static_cast<QWidget *>(m_pEndDateEdit),
-                          static_cast<QWidget *>(m_pConnectLabel)}) {
-        if (part)
-            part->setFixedHeight(size.height() - 2);
-    }
+    DateFieldSupport::fitHeights(event->size(), {m_pBeginDateEdit, m_pEndDateEdit, m_pConnectLabel});
 }
 
 } // namespace Tovalin

@@ -63,7 +63,6 @@ protected:
 private:
     void InitWidget();
     SeDateEdit *makeEditor(const QString &placeholder);
-    void hopTo(SeDateEdit *editor, bool atEnd);
 
     CIconPushButton *m_pIconButton = nullptr;
     CIconPushButton *m_pClearButton = nullptr;

@@ -100,8 +100,12 @@ protected:
     void showEvent(QShowEvent *event) override
     {
         QAbstractSpinBox::showEvent(event);
+        // Showing re-renders the value: an editor emptied before it was
+        // shown stays blank.
         if (!isValid())
             clearValue();
+        else
+            m_d->clearTextIfEmpty();
     }
     bool focusNextPrevChild(bool next) override
     {

@@ -32,11 +32,7 @@ SingleDateEdit::~SingleDateEdit()
 
 void SingleDateEdit::InitWidget()
 {
-    m_pIconButton = DateFieldSupport::makeButton(this, "iconButton");
-    connect(m_pIconButton, &QPushButton::clicked, this, &SingleDateEdit::LineContentClicked);
-    m_pClearButton = DateFieldSupport::makeButton(this, "clearButton");
-    m_pClearButton->hide();
-    connect(m_pClearButton, &QPushButton::clicked, this, &SingleDateEdit::ClearContent);
+    DateFieldSupport::makeButtons(this, m_pIconButton, m_pClearButton);
 
     m_pDateEdit = new SeDateEdit(this);
     m_pDateEdit->setButtonSymbols(QAbstractSpinBox::NoButtons);
@@ -54,16 +50,8 @@ void SingleDateEdit::InitWidget()
     // Enter and leave reach the filter as hover events.
     setAttribute(Qt::WA_Hover);
 
-    m_pLayout = new QHBoxLayout;
-    m_pLayout->setSpacing(0);
-    m_pLayout->setContentsMargins(8, 0, 4, 0);
     m_pSpacer = new QSpacerItem(20, 20, QSizePolicy::Expanding, QSizePolicy::Expanding);
-    m_pLayout->addWidget(m_pDateEdit);
-    m_pLayout->addItem(m_pSpacer);
-    m_pLayout->addWidget(m_pIconButton);
-    m_pLayout->addWidget(m_pClearButton);
-    m_pLayout->setGeometry(QRect(0, 0, this->width(), height()));
-    setLayout(m_pLayout);
+    m_pLayout = DateFieldSupport::layOut(this, {m_pDateEdit}, m_pSpacer, m_pIconButton, m_pClearButton);
 
     DateFieldSupport::linkFocusBorder(this, m_pDateEdit);
     QLineEdit::setReadOnly(true);

@@ -1,0 +1,236 @@
+#include "calendar/RangeDateTimeEdit.h"
+
+#include "Button/IconPushButton.h"
+#include "Label/Label.h"
+#include "calendar/DateFieldSupport.h"
+#include "calendar/SeDateTimeEdit.h"
+
+#include <QtGui/QKeyEvent>
+#include <QtGui/QResizeEvent>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QSpacerItem>
+
+namespace Tovalin {
+
+QString RangeDateTimeEdit::m_beginPlaceholder = QStringLiteral("开始时间");
+QString RangeDateTimeEdit::m_endPlaceholder = QStringLiteral("结束时间");
+
+RangeDateTimeEdit::RangeDateTimeEdit(QWidget *parent)
+    : CCustomBoderEdit(parent)
+    , m_beginDateTime(QDateTime::currentDateTime())
+    , m_endDateTime(m_beginDateTime)
+{
+    InitWidget();
+    connect(m_pBeginEdit, SIGNAL(dateTimeChanged(const QDateTime &)), this,
+            SLOT(BeginDateTimeChanged(const QDateTime &)));
+    connect(m_pEndEdit, SIGNAL(dateTimeChanged(const QDateTime &)), this, SLOT(EndDateTimeChanged(const QDateTime &)));
+    connect(m_pBeginEdit, &SeDateTimeEdit::DateEditClicked, this, &RangeDateTimeEdit::LineContentClicked);
+    connect(m_pEndEdit, &SeDateTimeEdit::DateEditClicked, this, &RangeDateTimeEdit::LineContentClicked);
+}
+
+RangeDateTimeEdit::~RangeDateTimeEdit()
+{
+    // The editors lose the focus while the frame dies: its border is gone.
+    for (SeDateTimeEdit *editor : {m_pBeginEdit, m_pEndEdit}) {
+        if (editor)
+            editor->disconnect(this);
+    }
+}
+
+SeDateTimeEdit *RangeDateTimeEdit::makeEditor(const QString &placeholder)
+{
+    auto *editor = new SeDateTimeEdit(this);
+    editor->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    editor->setAlignment(Qt::AlignCenter);
+    editor->setDateTime(m_beginDateTime);
+    editor->setNullable(true);
+    editor->setPlaceholderText(placeholder);
+    editor->installEventFilter(this);
+    DateFieldSupport::linkEditorFocusBorder(this, editor);
+    return editor;
+}
+
+void RangeDateTimeEdit::InitWidget()
+{
+    DateFieldSupport::makeButtons(this, m_pIconButton, m_pClearButton);
+
+    m_pBeginEdit = makeEditor(m_beginPlaceholder);
+    m_pEndEdit = makeEditor(m_endPlaceholder);
+    m_pConnectLabel = new CLabel(this);
+    m_pConnectLabel->setText(QStringLiteral("-"));
+    m_pConnectLabel->setFixedWidth(7);
+    m_pConnectLabel->setAlignment(Qt::AlignCenter);
+    m_pConnectLabel->setObjectName(QStringLiteral("connectLabel"));
+    m_pConnectLabel->installEventFilter(this);
+    installEventFilter(this);
+    setAttribute(Qt::WA_Hover);
+
+    auto *spacer = new QSpacerItem(4, 20, QSizePolicy::Fixed, QSizePolicy::Fixed);
+    m_pLayout = DateFieldSupport::layOut(this, {m_pBeginEdit, m_pConnectLabel, m_pEndEdit}, spacer, m_pIconButton, m_pClearButton);
+
+    QLineEdit::setReadOnly(true);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+SeDateTimeEdit *RangeDateTimeEdit::BeginDateTimeEdit() const
+{
+    return m_pBeginEdit;
+}
+
+SeDateTimeEdit *RangeDateTimeEdit::EndDateTimeEdit() const
+{
+    return m_pEndEdit;
+}
+
+CIconPushButton *RangeDateTimeEdit::IconPushButton() const
+{
+    return m_pIconButton;
+}
+
+QDateTime RangeDateTimeEdit::GetBeginDateTime() const
+{
+    return m_pBeginEdit ? m_pBeginEdit->dateTime() : QDateTime::currentDateTime();
+}
+
+QDateTime RangeDateTimeEdit::GetEndDateTime() const
+{
+    return m_pEndEdit ? m_pEndEdit->dateTime() : QDateTime::currentDateTime();
+}
+
+void RangeDateTimeEdit::SetBeginDateTime(QDateTime dateTime)
+{
+    if (m_pBeginEdit)
+        m_pBeginEdit->setDateTime(dateTime);
+}
+
+void RangeDateTimeEdit::SetEndDateTime(QDateTime dateTime)
+{
+    if (m_pEndEdit)
+        m_pEndEdit->setDateTime(dateTime);
+}
+
+bool RangeDateTimeEdit::IsBeginDateTimeEditEmpty() const
+{
+    return m_pBeginEdit && m_pBeginEdit->isEmpty();
+}
+
+bool RangeDateTimeEdit::IsEndDateTimeEditEmpty() const
+{
+    return m_pEndEdit && m_pEndEdit->isEmpty();
+}
+
+void RangeDateTimeEdit::SetConnectLabelShow(bool show)
+{
+    if (m_pConnectLabel)
+        m_pConnectLabel->setText(show ? QStringLiteral("-") : QString());
+}
+
+void RangeDateTimeEdit::SetDateReadOnly(bool readOnly)
+{
+    QLineEdit::setReadOnly(readOnly);
+    for (SeDateTimeEdit *editor : {m_pBeginEdit, m_pEndEdit}) {
+        if (editor)
+            editor->setReadOnly(readOnly);
+    }
+}
+
+void RangeDateTimeEdit::BeginDateTimeChanged(const QDateTime &dateTime)
+{
+    emit DateTimeChanged(dateTime, GetEndDateTime());
+    if (dateTime < m_endDateTime)
+        m_beginDateTime = dateTime;
+}
+
+void RangeDateTimeEdit::EndDateTimeChanged(const QDateTime &dateTime)
+{
+    emit DateTimeChanged(GetBeginDateTime(), dateTime);
+    if (m_beginDateTime < dateTime)
+        m_endDateTime = dateTime;
+}
+
+bool RangeDateTimeEdit::CheckInputDate()
+{
+    if (!m_pBeginEdit || !m_pEndEdit)
+        return true;
+    if (!(GetEndDateTime() < GetBeginDateTime()))
+        return true;
+    emit DateTimeChanged(m_beginDateTime, m_endDateTime);
+    return false;
+}
+
+void RangeDateTimeEdit::ClearContent()
+{
+    if (!m_pBeginEdit || !m_pEndEdit || !m_pConnectLabel)
+        return;
+    m_pBeginEdit->clearValue();
+    m_pEndEdit->clearValue();
+    ClearAllFocus();
+    resetAllFocus();
+    emit LineContentsClear();
+}
+
+void RangeDateTimeEdit::ClearAllFocus()
+{
+    clearFocus();
+    if (m_pBeginEdit && m_pEndEdit) {
+        for (SeDateTimeEdit *editor : {m_pBeginEdit, m_pEndEdit}) {
+            editor->clearFocus();
+            editor->setReadOnly(true);
+        }
+    }
+    update();
+}
+
+void RangeDateTimeEdit::resetAllFocus()
+{
+    if (m_pBeginEdit && m_pEndEdit) {
+        for (SeDateTimeEdit *editor : {m_pBeginEdit, m_pEndEdit}) {
+            editor->clearFocus();
+            editor->setReadOnly(false);
+        }
+    }
+    update();
+}
+
+void RangeDateTimeEdit::deleteClearBtn()
+{
+    DateFieldSupport::removeButton(m_pLayout, m_pIconButton);
+    DateFieldSupport::removeButton(m_pLayout, m_pClearButton);
+}
+
+QString RangeDateTimeEdit::defaultBeginPlaceholderText()
+{
+    return m_beginPlaceholder;
+}
+
+QString RangeDateTimeEdit::defaultEndPlaceholderText()
+{
+    return m_endPlaceholder;
+}
+
+void RangeDateTimeEdit::setDefaultPlaceholderText(const QString &begin, const QString &end)
+{
+    m_beginPlaceholder = begin;
+    m_endPlaceholder = end;
+}
+
+bool RangeDateTimeEdit::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == this) {
+        if (event->type() == QEvent::MouseButtonPress)
+            emit LineContentClicked();
+        const bool filled = m_pBeginEdit && m_pEndEdit && !m_pBeginEdit->isEmpty() && !m_pEndEdit->isEmpty();
+        DateFieldSupport::swapOnHover(event, filled, m_pIconButton, m_pClearButton);
+    } else {
+        DateFieldSupport::hopOnArrow(watched, event, m_pBeginEdit, m_pEndEdit);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void RangeDateTimeEdit::resizeEvent(QResizeEvent *event)
+{
+    CLineEdit::resizeEvent(event);
+    DateFieldSupport::fitHeights(event->size(), {m_pBeginEdit, m_pEndEdit, m_pConnectLabel});
+}
+
+} // namespace Tovalin
