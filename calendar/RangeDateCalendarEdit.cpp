@@ -2,7 +2,6 @@
 
 #include "Button/IconPushButton.h"
 #include "calendar/BeginEndCalendarTimePopup.h"
-#include "calendar/PopupPlacement.h"
 #include "calendar/RangeFieldPopupFilter.h"
 #include "calendar/SeDateEdit.h"
 
@@ -147,12 +146,8 @@ void CRangeDateEdit::OnShowCalendar()
         m_popup->ClearSelectedDate();
     else
         m_popup->SetDate(m_beginDate, m_endDate);
-    OpenFieldPopup(this, m_popup);
+    OpenPopupShowingCalendar(this, m_popup, IconPushButton());
     resetAllFocus();
-    if (auto *clear = findChild<CIconPushButton *>(QStringLiteral("clearButton")))
-        clear->hide();
-    if (CIconPushButton *calendar = IconPushButton())
-        calendar->show();
 }
 
 void CRangeDateEdit::OnDateChanged(QDate dtBegin, QDate dtEnd)
@@ -177,17 +172,8 @@ void CRangeDateEdit::OnDateChanged(QDate dtBegin, QDate dtEnd)
 bool CRangeDateEdit::eventFilter(QObject *watched, QEvent *event)
 {
     if (m_popup && watched == m_popup) {
-        RangeFieldPopupFilter filter;
-        filter.field = this;
-        filter.popup = m_popup;
-        filter.begin = BeginDateEdit();
-        filter.end = EndDateEdit();
-        filter.cursorPosition = [](QWidget *editor) { return static_cast<SeDateEdit *>(editor)->CursorPosition(); };
-        filter.setCursorPosition = [](QWidget *editor, int position) {
-            static_cast<SeDateEdit *>(editor)->SetCursorPosition(position);
-        };
-        filter.clearAllFocus = [this] { ClearAllFocus(); };
-        filter.resetAllFocus = [this] { resetAllFocus(); };
+        const RangeFieldPopupFilter filter = RangeFieldPopupFilter::forEditors(
+            this, m_popup, BeginDateEdit(), EndDateEdit(), [this] { ClearAllFocus(); }, [this] { resetAllFocus(); });
         bool closed = false;
         filter.filter(event, &closed);
         if (closed && BeginDateEdit() && EndDateEdit())

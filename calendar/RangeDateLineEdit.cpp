@@ -2,7 +2,7 @@
 
 #include "Button/IconPushButton.h"
 #include "calendar/CalendarDatePopup.h"
-#include "calendar/PopupPlacement.h"
+#include "calendar/RangeFieldPopupFilter.h"
 
 #include <QtGui/QMouseEvent>
 
@@ -115,12 +115,8 @@ void CRangeDateLineEdit::OnShowCalendar()
         m_popup->ClearSelectedDate();
     else
         m_popup->SetDateTime(m_current);
-    OpenFieldPopup(this, m_popup);
+    OpenPopupShowingCalendar(this, m_popup, IconPushButton());
     resetAllFocus();
-    if (auto *clear = findChild<CIconPushButton *>(QStringLiteral("clearButton")))
-        clear->hide();
-    if (CIconPushButton *calendar = IconPushButton())
-        calendar->show();
 }
 
 void CRangeDateLineEdit::OnDateChanged(QDateTime dtBegin)

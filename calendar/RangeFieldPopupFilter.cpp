@@ -1,6 +1,7 @@
 #include "calendar/RangeFieldPopupFilter.h"
 
 #include "calendar/FieldPopupFilter.h"
+#include "calendar/PopupPlacement.h"
 
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
@@ -39,6 +40,17 @@ void makeEditable(QWidget *editor)
 }
 
 } // namespace
+
+void OpenPopupShowingCalendar(QWidget *field, QWidget *popup, QWidget *calendarButton)
+{
+    OpenFieldPopup(field, popup);
+    if (!field)
+        return;
+    if (auto *clear = field->findChild<QWidget *>(QStringLiteral("clearButton")))
+        clear->hide();
+    if (calendarButton)
+        calendarButton->show();
+}
 
 void RangeFieldPopupFilter::filter(QEvent *event, bool *closed) const
 {

@@ -1,11 +1,16 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 
 class QEvent;
 class QWidget;
 
 namespace Tovalin {
+
+// Opens the pop-up next to the field; while it is open the field shows its
+// calendar button, not its clear button.
+void OpenPopupShowingCalendar(QWidget *field, QWidget *popup, QWidget *calendarButton);
 
 
 // What a begin/end field does with a press or a key of its open pop-up. A
@@ -25,6 +30,26 @@ struct RangeFieldPopupFilter
     std::function<void()> resetAllFocus;
 
     void filter(QEvent *event, bool *closed) const;
+
+    // For the nullable editors of a begin/end field.
+    template <class Edit>
+    static RangeFieldPopupFilter forEditors(QWidget *field, QWidget *popup, Edit *begin, Edit *end,
+                                            std::function<void()> clearAllFocus,
+                                            std::function<void()> resetAllFocus)
+    {
+        RangeFieldPopupFilter filter;
+        filter.field = field;
+        filter.popup = popup;
+        filter.begin = begin;
+        filter.end = end;
+        filter.cursorPosition = [](QWidget *editor) { return static_cast<Edit *>(editor)->CursorPosition(); };
+        filter.setCursorPosition = [](QWidget *editor, int position) {
+            static_cast<Edit *>(editor)->SetCursorPosition(position);
+        };
+        filter.clearAllFocus = std::move(clearAllFocus);
+        filter.resetAllFocus = std::move(resetAllFocus);
+        return filter;
+    }
 
 private:
     void key(QEvent *event) const;
