@@ -43,14 +43,7 @@ void DateFieldSupport::removeButton(QHBoxLayout *layout, CIconPushButton *&butto
 
 void DateFieldSupport::linkFocusBorder(CCustomBoderEdit *frame, SeDateEdit *editor)
 {
-    QObject::connect(editor, &SeDateEdit::SignalFocusIn, frame, [frame] {
-        frame->setCustomFocus(true);
-        frame->repaint();
-    });
-    QObject::connect(editor, &SeDateEdit::SignalFocusOut, frame, [frame] {
-        frame->setCustomFocus(false);
-        frame->repaint();
-    });
+    linkEditorFocusBorder(frame, editor);
 }
 
 } // namespace Tovalin

@@ -1,13 +1,15 @@
 #pragma once
 
 #include "foundation/Global.h"
+#include "widgets/CustomBoderEdit.h"
+
+#include <QtCore/QObject>
 
 class QEvent;
 class QHBoxLayout;
 
 namespace Tovalin {
 
-class CCustomBoderEdit;
 class CIconPushButton;
 class SeDateEdit;
 
@@ -26,6 +28,19 @@ public:
     static void removeButton(QHBoxLayout *layout, CIconPushButton *&button);
     // The frame paints its focus border while the editor has the focus.
     static void linkFocusBorder(CCustomBoderEdit *frame, SeDateEdit *editor);
+    // The same for any nullable editor with SignalFocusIn and SignalFocusOut.
+    template <typename Editor>
+    static void linkEditorFocusBorder(CCustomBoderEdit *frame, Editor *editor)
+    {
+        QObject::connect(editor, &Editor::SignalFocusIn, frame, [frame] {
+            frame->setCustomFocus(true);
+            frame->repaint();
+        });
+        QObject::connect(editor, &Editor::SignalFocusOut, frame, [frame] {
+            frame->setCustomFocus(false);
+            frame->repaint();
+        });
+    }
 };
 
 } // namespace Tovalin

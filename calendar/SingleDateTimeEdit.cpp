@@ -1,0 +1,178 @@
+#include "calendar/SingleDateTimeEdit.h"
+
+#include "Button/IconPushButton.h"
+#include "calendar/DateFieldSupport.h"
+#include "calendar/SeDateTimeEdit.h"
+#include "foundation/LayoutFunction.h"
+
+#include <QtCore/QEvent>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QSpacerItem>
+
+namespace Tovalin {
+
+QString SingleDateTimeEdit::m_placeholderText = QStringLiteral("请选择日期时间");
+
+SingleDateTimeEdit::SingleDateTimeEdit(QWidget *parent)
+    : CCustomBoderEdit(parent)
+{
+    InitWidget();
+    connect(m_pDateTimeEdit, &QDateTimeEdit::dateTimeChanged, this, &SingleDateTimeEdit::SingleDateTimeChange);
+    connect(m_pDateTimeEdit, &SeDateTimeEdit::DateEditClicked, this, &SingleDateTimeEdit::LineContentClicked);
+}
+
+SingleDateTimeEdit::~SingleDateTimeEdit()
+{
+    // The editor loses the focus while the frame dies: its border is gone.
+    if (m_pDateTimeEdit)
+        m_pDateTimeEdit->disconnect(this);
+}
+
+void SingleDateTimeEdit::InitWidget()
+{
+    m_pIconButton = DateFieldSupport::makeButton(this, "iconButton");
+    connect(m_pIconButton, &QPushButton::clicked, this, &SingleDateTimeEdit::LineContentClicked);
+    m_pClearButton = DateFieldSupport::makeButton(this, "clearButton");
+    m_pClearButton->hide();
+    connect(m_pClearButton, &QPushButton::clicked, this, &SingleDateTimeEdit::ClearContent);
+
+    m_pDateTimeEdit = new SeDateTimeEdit(this);
+    m_pDateTimeEdit->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    m_pDateTimeEdit->setAttribute(Qt::WA_MouseTracking);
+    m_pDateTimeEdit->setNullable(true);
+    m_pDateTimeEdit->repaint();
+    m_pDateTimeEdit->setPlaceholderText(m_placeholderText);
+    const int width = this->width() - 16 - m_pIconButton->width();
+    if (width >= 0)
+        m_pDateTimeEdit->setFixedWidth(width);
+
+    m_pDateTimeEdit->installEventFilter(this);
+    installEventFilter(this);
+    // Enter and leave reach the filter as hover events.
+    setAttribute(Qt::WA_Hover);
+
+    m_pLayout = new QHBoxLayout;
+    m_pLayout->setSpacing(0);
+    m_pLayout->setContentsMargins(8, 0, 4, 0);
+    m_pSpacer = new QSpacerItem(20, 20, QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_pLayout->addWidget(m_pDateTimeEdit);
+    m_pLayout->addItem(m_pSpacer);
+    m_pLayout->addWidget(m_pIconButton);
+    m_pLayout->addWidget(m_pClearButton);
+    m_pLayout->setGeometry(QRect(0, 0, this->width(), height()));
+    setLayout(m_pLayout);
+
+    DateFieldSupport::linkEditorFocusBorder(this, m_pDateTimeEdit);
+    QLineEdit::setReadOnly(true);
+}
+
+SeDateTimeEdit *SingleDateTimeEdit::DateTimeEdit() const
+{
+    return m_pDateTimeEdit;
+}
+
+CIconPushButton *SingleDateTimeEdit::IconPushButton() const
+{
+    return m_pIconButton;
+}
+
+QDateTime SingleDateTimeEdit::GetDateTime() const
+{
+    return m_pDateTimeEdit ? m_pDateTimeEdit->dateTime() : QDateTime::currentDateTime();
+}
+
+QDate SingleDateTimeEdit::GetDate() const
+{
+    return m_pDateTimeEdit ? m_pDateTimeEdit->date() : QDate::currentDate();
+}
+
+void SingleDateTimeEdit::SetDateTime(QDateTime dateTime)
+{
+    if (m_pDateTimeEdit)
+        m_pDateTimeEdit->setDateTime(dateTime);
+}
+
+void SingleDateTimeEdit::SetDate(QDate date)
+{
+    if (m_pDateTimeEdit)
+        m_pDateTimeEdit->setDate(date);
+}
+
+void SingleDateTimeEdit::SetTime(const QTime &time)
+{
+    if (m_pDateTimeEdit)
+        m_pDateTimeEdit->setTime(time);
+}
+
+bool SingleDateTimeEdit::CurTimeIsEmpty()
+{
+    return m_pDateTimeEdit && m_pDateTimeEdit->isEmpty();
+}
+
+void SingleDateTimeEdit::ClearContent()
+{
+    if (!m_pDateTimeEdit)
+        return;
+    m_pDateTimeEdit->clearValue();
+    emit LineContentsClear();
+    ClearAllFocus();
+    resetAllFocus();
+}
+
+void SingleDateTimeEdit::ClearAllFocus()
+{
+    clearFocus();
+    if (m_pDateTimeEdit) {
+        m_pDateTimeEdit->clearFocus();
+        m_pDateTimeEdit->setReadOnly(true);
+    }
+    update();
+}
+
+void SingleDateTimeEdit::resetAllFocus()
+{
+    if (m_pDateTimeEdit)
+        m_pDateTimeEdit->setReadOnly(false);
+    update();
+}
+
+void SingleDateTimeEdit::deleteClearBtn()
+{
+    DateFieldSupport::removeButton(m_pLayout, m_pIconButton);
+    DateFieldSupport::removeButton(m_pLayout, m_pClearButton);
+}
+
+QString SingleDateTimeEdit::defaultPlaceholderText()
+{
+    return m_placeholderText;
+}
+
+void SingleDateTimeEdit::setDefaultPlaceholderText(QString text)
+{
+    m_placeholderText = text;
+}
+
+bool SingleDateTimeEdit::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == this) {
+        if (event->type() == QEvent::MouseButtonPress)
+            emit LineContentClicked();
+        DateFieldSupport::swapOnHover(event, m_pDateTimeEdit && !m_pDateTimeEdit->isEmpty(), m_pIconButton,
+                                      m_pClearButton);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void SingleDateTimeEdit::resizeEvent(QResizeEvent *event)
+{
+    CLineEdit::resizeEvent(event);
+    if (!m_pDateTimeEdit)
+        return;
+    int width = this->width() - 16;
+    if (m_pIconButton && IsWidgetInLayout(m_pIconButton, m_pLayout))
+        width -= m_pIconButton->width();
+    if (width >= 0)
+        m_pDateTimeEdit->setFixedWidth(width);
+}
+
+} // namespace Tovalin
