@@ -1,7 +1,9 @@
 #include "GalleryPage.h"
 
+#include "calendar/DateTimeEdit.h"
 #include "calendar/RangeDateCalendarEdit.h"
 #include "calendar/RangeDateLineEdit.h"
+#include "calendar/RangeDateTimeCalendarEdit.h"
 #include "calendar/WeekLineEdit.h"
 
 #include <QtWidgets/QFormLayout>
@@ -64,6 +66,31 @@ QWidget *createRangeFieldsPage(QWidget *parent)
             caption->setText(QObject::tr("Week %1").arg(rangeText(begin, end)));
         });
     }
+
+    addText(QObject::tr("Date-time fields"), "GalleryTitle", page, layout);
+    addText(QObject::tr("Pick a day and a time and confirm; a press outside leaves the value as it was."),
+            "GalleryText", page, layout);
+    auto *times = new QFormLayout;
+    const QDateTime now = QDateTime::currentDateTime();
+    auto *single = new CDateTimeEdit(now, page);
+    single->setFixedWidth(220);
+    times->addRow(QObject::tr("Date and time"), single);
+    auto *rangeTime = new CRangeDateTimeEdit(page);
+    rangeTime->setFixedWidth(380);
+    rangeTime->SetDateTimeRange(QDateTime(today.addDays(-1), QTime(8, 0)), QDateTime(today, QTime(18, 0)));
+    times->addRow(QObject::tr("Date-time range"), rangeTime);
+    layout->addLayout(times);
+
+    QLabel *timeCaption = addCaption(page, layout);
+    QObject::connect(single, &SingleDateTimeEdit::SingleDateTimeChange, timeCaption,
+                     [timeCaption](const QDateTime &dt) {
+                         timeCaption->setText(QObject::tr("Picked %1").arg(dt.toString(Qt::ISODate)));
+                     });
+    QObject::connect(rangeTime, &CRangeDateTimeEdit::SignalDateTimeChanged, timeCaption,
+                     [timeCaption](const QDateTime &begin, const QDateTime &end) {
+                         timeCaption->setText(QObject::tr("Range %1 to %2")
+                                                  .arg(begin.toString(Qt::ISODate), end.toString(Qt::ISODate)));
+                     });
     layout->addStretch();
     return page;
 }

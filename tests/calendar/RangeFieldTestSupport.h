@@ -2,6 +2,7 @@
 
 #include "Button/IconPushButton.h"
 
+#include <QtGui/QScreen>
 #include <QtTest/QtTest>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QWidget>
