@@ -73,10 +73,10 @@ QWidget *createRangeFieldsPage(QWidget *parent)
     auto *times = new QFormLayout;
     const QDateTime now = QDateTime::currentDateTime();
     auto *single = new CDateTimeEdit(now, page);
-    single->setFixedWidth(220);
+    single->setFixedWidth(240);
     times->addRow(QObject::tr("Date and time"), single);
     auto *rangeTime = new CRangeDateTimeEdit(page);
-    rangeTime->setFixedWidth(380);
+    rangeTime->setFixedWidth(440);
     rangeTime->SetDateTimeRange(QDateTime(today.addDays(-1), QTime(8, 0)), QDateTime(today, QTime(18, 0)));
     times->addRow(QObject::tr("Date-time range"), rangeTime);
     layout->addLayout(times);
