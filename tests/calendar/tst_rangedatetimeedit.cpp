@@ -1,223 +1,229 @@
-#include "Button/IconPushButton.h"
-#include "Label/Label.h"
-#include "calendar/RangeDateTimeEdit.h"
+#include "Button/PrimaryButton.h"
+#include "calendar/BeginEndCalendarTimePopup.h"
+#include "calendar/CalendarTimeWidget.h"
+#include "calendar/RangeDateTimeCalendarEdit.h"
 #include "calendar/SeDateTimeEdit.h"
-#include "foundation/Initialization.h"
-#include "DateEditTestSupport.h"
+#include "dialogs/InfoDlg.h"
+#include "foundation/DropProperty.h"
+#include "widgets/TextBrowser.h"
+#include "CalendarTestSupport.h"
+#include "RangeFieldTestSupport.h"
 
 #include <QtTest/QtTest>
-#include <QtWidgets/QLineEdit>
 
 using namespace Tovalin;
+using namespace CalendarTest;
+using namespace RangeFieldTest;
 
 namespace {
 
-struct Form
+CInfoDlg *visibleTip()
 {
-    QWidget window;
-    RangeDateTimeEdit *field = nullptr;
-    Form()
-    {
-        window.resize(420, 60);
-        field = new RangeDateTimeEdit(&window);
-        field->setGeometry(10, 10, 400, 32);
-        window.show();
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        auto *dialog = qobject_cast<CInfoDlg *>(window);
+        if (dialog && dialog->isVisible())
+            return dialog;
     }
-};
-
-QLineEdit *line(SeDateTimeEdit *editor)
-{
-    return DateEditTest::innerEdit(editor);
+    return nullptr;
 }
 
-void hover(QWidget *widget, QEvent::Type type)
+void clickDay(CCalendarTimeWidget *panel, const QDate &date)
 {
-    QHoverEvent event(type, QPointF(5, 5), QPointF(-1, -1));
-    QApplication::sendEvent(widget, &event);
+    CCalendarWidget *calendar = panel->GetCalendarWidget();
+    const QPoint at = cellCenter(*calendar, date);
+    press(calendar->GetView()->viewport(), at);
+    release(calendar->GetView()->viewport(), at);
 }
 
-QDateTime at(int day, int hour)
-{
-    return QDateTime(QDate(2021, 6, day), QTime(hour, 0, 0));
-}
+const QDateTime kMin(QDate(2019, 3, 1), QTime(8, 0, 0));
+const QDateTime kMax(QDate(2019, 3, 31), QTime(18, 0, 0));
 
 } // namespace
 
 class TestRangeDateTimeEdit : public QObject
 {
     Q_OBJECT
-
 private slots:
-    void initTestCase() { DateEditTest::pinTimeZone("UTC"); }
-    void init() { InitGuiLocale(QLocale(QLocale::Chinese, QLocale::China)); }
-
-    void newRangeShowsNowInBothEditors()
+    void initTestCase()
     {
-        const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
-        RangeDateTimeEdit field;
-        const QDateTime after = QDateTime::currentDateTime().addSecs(1);
-        for (SeDateTimeEdit *editor : {field.BeginDateTimeEdit(), field.EndDateTimeEdit()}) {
-            QVERIFY(!editor->isEmpty());
-            QVERIFY(editor->isNullable());
-            QCOMPARE(editor->alignment(), Qt::AlignCenter);
-            QVERIFY(editor->dateTime() >= before && editor->dateTime() <= after);
+        qputenv("TZ", "UTC");
+        tzset();
+        fixLocale();
+        CDropProperty::Instance().m_dropMargin = 4;
+    }
+
+    void cleanup()
+    {
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (auto *dialog = qobject_cast<CInfoDlg *>(window))
+                dialog->hide();
         }
-        QCOMPARE(field.findChild<CLabel *>(QStringLiteral("connectLabel"))->text(), QStringLiteral("-"));
-        QCOMPARE(field.focusPolicy(), Qt::NoFocus);
-        QVERIFY(field.isReadOnly());
     }
 
-    void placeholders()
+    void startsOnNowInBothEditors()
     {
-        RangeDateTimeEdit field;
-        field.ClearContent();
-        QCOMPARE(line(field.BeginDateTimeEdit())->placeholderText(), QStringLiteral("开始时间"));
-        QCOMPARE(line(field.EndDateTimeEdit())->placeholderText(), QStringLiteral("结束时间"));
-        QVERIFY(field.IsBeginDateTimeEditEmpty());
-        QVERIFY(field.IsEndDateTimeEditEmpty());
-        QVERIFY(field.GetBeginDateTime().isNull());
-
-        RangeDateTimeEdit::setDefaultPlaceholderText(QStringLiteral("from"), QStringLiteral("to"));
-        RangeDateTimeEdit later;
-        QCOMPARE(line(later.BeginDateTimeEdit())->placeholderText(), QStringLiteral("from"));
-        QCOMPARE(line(later.EndDateTimeEdit())->placeholderText(), QStringLiteral("to"));
-        RangeDateTimeEdit::setDefaultPlaceholderText(QStringLiteral("开始时间"), QStringLiteral("结束时间"));
+        CRangeDateTimeEdit field;
+        QDateTime begin;
+        QDateTime end;
+        field.GetDateTimeRange(begin, end);
+        QVERIFY(qAbs(begin.secsTo(QDateTime::currentDateTime())) <= 2);
+        QCOMPARE(end, begin);
+        QVERIFY(!field.GetPopup());
+        QSignalSpy firstDay(&field, &CRangeDateTimeEdit::SignalUpdateFirstDayOfWeek);
+        field.SetFirstDayOfWeek(Qt::Monday);
+        QCOMPARE(firstDay.count(), 1);
+        QVERIFY(!field.GetPopup());
     }
 
-    void reversedRangeReemitsTheStoredPairOnce()
+    void setDateTimeRangeEmitsEveryTime()
     {
-        RangeDateTimeEdit field;
-        // Both lie before the time of construction: the begin goes first.
-        field.SetBeginDateTime(at(10, 8));
-        field.SetEndDateTime(at(20, 10));
-        QVERIFY(field.CheckInputDate());
-
-        // After the stored end: shown and reported, but not stored.
-        QSignalSpy changed(&field, &RangeDateTimeEdit::DateTimeChanged);
-        field.SetBeginDateTime(at(25, 9));
-        QCOMPARE(changed.count(), 1);
-        QCOMPARE(changed.takeFirst(), QVariantList({at(25, 9), at(20, 10)}));
-        QVERIFY(!field.CheckInputDate());
-        QCOMPARE(changed.count(), 1);
-        QCOMPARE(changed.takeFirst(), QVariantList({at(10, 8), at(20, 10)}));
+        CRangeDateTimeEdit field;
+        QSignalSpy changed(&field, &CRangeDateTimeEdit::SignalDateTimeChanged);
+        field.SetDateTimeRange(kMin, kMax);
+        field.SetDateTimeRange(kMin, kMax);
+        QCOMPARE(changed.count(), 2);
+        QCOMPARE(changed.at(1).at(0).toDateTime(), kMin);
+        QCOMPARE(changed.at(1).at(1).toDateTime(), kMax);
+        QCOMPARE(field.GetBeginDateTime(), kMin);
+        QCOMPARE(field.GetEndDateTime(), kMax);
     }
 
-    void storedPairMovesWithAcceptedEdits_data()
+    void rangeOutsideLimitsIsRefused_data()
     {
         QTest::addColumn<QDateTime>("begin");
         QTest::addColumn<QDateTime>("end");
-        QTest::addColumn<bool>("ordered");
-        QTest::newRow("ordered") << at(3, 1) << at(4, 2) << true;
-        QTest::newRow("same") << at(3, 1) << at(3, 1) << true;
-        QTest::newRow("reversed by one hour") << at(3, 2) << at(3, 1) << false;
+        QTest::newRow("begin a second early") << kMin.addSecs(-1) << kMax;
+        QTest::newRow("end a second late") << kMin << kMax.addSecs(1);
     }
-
-    void storedPairMovesWithAcceptedEdits()
+    void rangeOutsideLimitsIsRefused()
     {
         QFETCH(QDateTime, begin);
         QFETCH(QDateTime, end);
-        QFETCH(bool, ordered);
-        RangeDateTimeEdit field;
-        field.SetBeginDateTime(at(1, 0));
-        field.SetEndDateTime(at(2, 0));
-        field.SetBeginDateTime(begin);
-        field.SetEndDateTime(end);
-        QSignalSpy changed(&field, &RangeDateTimeEdit::DateTimeChanged);
-        QCOMPARE(field.CheckInputDate(), ordered);
-        QCOMPARE(changed.count(), ordered ? 0 : 1);
-        QCOMPARE(field.GetBeginDateTime(), begin);
-        QCOMPARE(field.GetEndDateTime(), end);
+        QWidget window;
+        window.setGeometry(20, 20, 420, 200);
+        auto *field = new CRangeDateTimeEdit(&window);
+        field->setGeometry(10, 10, 380, 32);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QDateTime min = kMin;
+        QDateTime max = kMax;
+        field->SetMinMaxTime(min, max);
+        const QString text = field->text();
+        const QDateTime shownBegin = field->GetBeginDateTime();
+        QSignalSpy notByCalendar(field, &CRangeDateTimeEdit::SignalSetDateTimeNotByCalendar);
+        QSignalSpy changed(field, &CRangeDateTimeEdit::SignalDateTimeChanged);
+        field->SetDateTimeRangeShow(begin, end);
+        CInfoDlg *tip = visibleTip();
+        QVERIFY(tip);
+        QCOMPARE(tip->findChild<CTextBrowser *>(QStringLiteral("m_pLabelPath"))->toPlainText(),
+                 QStringLiteral("Selected Time Out of Range."));
+        QCOMPARE(field->text(), text);
+        QCOMPARE(field->GetBeginDateTime(), shownBegin);
+        QCOMPARE(notByCalendar.count(), 0);
+        QCOMPARE(changed.count(), 0);
     }
 
-    void invalidValueShowsTheStoredOne()
+    void showRangeSetsTextAndReportsNewPair()
     {
-        RangeDateTimeEdit field;
-        field.SetBeginDateTime(at(5, 5));
-        field.SetBeginDateTime(QDateTime());
-        QVERIFY(!field.IsBeginDateTimeEditEmpty());
-        QCOMPARE(field.GetBeginDateTime(), at(5, 5));
-        QCOMPARE(line(field.BeginDateTimeEdit())->text(), QStringLiteral("2021/6/5 5:00:00"));
+        CRangeDateTimeEdit field;
+        QDateTime min = kMin;
+        QDateTime max = kMax;
+        field.SetMinMaxTime(min, max);
+        const QDateTime editorBegin = field.GetBeginDateTime();
+        QSignalSpy notByCalendar(&field, &CRangeDateTimeEdit::SignalSetDateTimeNotByCalendar);
+        field.SetDateTimeRangeShow(kMin, kMax);
+        QVERIFY(!visibleTip());
+        const QString format = field.BeginDateTimeEdit()->displayFormat();
+        QCOMPARE(field.text(), kMin.toString(format) + QStringLiteral("-") + kMax.toString(format));
+        QCOMPARE(notByCalendar.count(), 1);
+        QCOMPARE(notByCalendar.at(0).at(0).toDateTime(), kMin);
+        QCOMPARE(notByCalendar.at(0).at(1).toDateTime(), kMax);
+        // The editors keep their values.
+        QCOMPARE(field.GetBeginDateTime(), editorBegin);
+
+        field.setText(QString());
+        field.SetDateTimeRangeShow(kMin, kMax);
+        QCOMPARE(field.text(), kMin.toString(format) + QStringLiteral("-") + kMax.toString(format));
+        QCOMPARE(notByCalendar.count(), 1);
     }
 
-    void hoverNeedsBothEditorsFilled_data()
+    void typedRangeIsReadButNotReported()
     {
-        QTest::addColumn<bool>("clearEnd");
-        QTest::newRow("both filled") << false;
-        QTest::newRow("end empty") << true;
+        CRangeDateTimeEdit field;
+        field.SetDateTimeRange(kMin, kMax);
+        QSignalSpy changed(&field, &CRangeDateTimeEdit::SignalDateTimeChanged);
+        QSignalSpy baseChanged(&field, &RangeDateTimeEdit::DateTimeChanged);
+        field.EndDateTimeEdit()->setDateTime(kMax.addDays(-1));
+        QDateTime begin;
+        QDateTime end;
+        field.GetDateTimeRange(begin, end);
+        QCOMPARE(begin, kMin);
+        QCOMPARE(end, kMax.addDays(-1));
+        QCOMPARE(changed.count(), 0);
+        QVERIFY(baseChanged.count() >= 1);
     }
 
-    void hoverNeedsBothEditorsFilled()
+    void confirmTakesRange()
     {
-        QFETCH(bool, clearEnd);
-        Form form;
-        QVERIFY(QTest::qWaitForWindowExposed(&form.window));
-        if (clearEnd)
-            form.field->EndDateTimeEdit()->clearValue();
-        auto *clear = form.field->findChild<CIconPushButton *>(QStringLiteral("clearButton"));
-        hover(form.field, QEvent::HoverEnter);
-        QCOMPARE(clear->isVisible(), !clearEnd);
-        hover(form.field, QEvent::HoverLeave);
-        QVERIFY(!clear->isVisible());
+        Form<CRangeDateTimeEdit> form;
+        QVERIFY(form.waitExposed());
+        form.field->SetDateTimeRange(kMin, kMax);
+        form.open();
+        CBeginEndCalendarTimePopup *popup = form.field->GetPopup();
+        QVERIFY(popup && popup->isVisible());
+        QCOMPARE(popup->GetBeginCalendarWidget()->GetCalendarWidget()->GetSelectedDate(), kMin.date());
+        QCOMPARE(popup->GetEndCalendarWidget()->GetCalendarWidget()->GetSelectedDate(), kMax.date());
+        clickDay(popup->GetBeginCalendarWidget(), QDate(2019, 3, 5));
+        clickDay(popup->GetEndCalendarWidget(), QDate(2019, 3, 25));
+        QSignalSpy changed(form.field, &CRangeDateTimeEdit::SignalDateTimeChanged);
+        QSignalSpy finished(form.field, &CRangeDateTimeEdit::SignalDateSelFinished);
+        QTest::mouseClick(popup->GetConfirmBtn(), Qt::LeftButton);
+        QVERIFY(!popup->isVisible());
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(changed.at(0).at(0).toDateTime().date(), QDate(2019, 3, 5));
+        QCOMPARE(changed.at(0).at(1).toDateTime().date(), QDate(2019, 3, 25));
+        QCOMPARE(form.field->GetBeginDateTime().date(), QDate(2019, 3, 5));
+        QCOMPARE(form.field->GetEndDateTime().date(), QDate(2019, 3, 25));
     }
 
-    void clearButtonEmptiesBoth()
+    void pressOutsideRestoresReversedRange()
     {
-        Form form;
-        QVERIFY(QTest::qWaitForWindowExposed(&form.window));
-        QSignalSpy cleared(form.field, &RangeDateTimeEdit::LineContentsClear);
-        hover(form.field, QEvent::HoverEnter);
-        QTest::mouseClick(form.field->findChild<CIconPushButton *>(QStringLiteral("clearButton")), Qt::LeftButton);
-        QCOMPARE(cleared.count(), 1);
-        QVERIFY(form.field->IsBeginDateTimeEditEmpty());
-        QVERIFY(form.field->IsEndDateTimeEditEmpty());
-        QVERIFY(!form.field->BeginDateTimeEdit()->isReadOnly());
+        Form<CRangeDateTimeEdit> form;
+        QVERIFY(form.waitExposed());
+        form.field->SetDateTimeRange(kMin, kMax);
+        form.open();
+        CBeginEndCalendarTimePopup *popup = form.field->GetPopup();
+        form.field->BeginDateTimeEdit()->setDateTime(kMax.addDays(1));
+        QCOMPARE(form.field->GetBeginDateTime(), kMax.addDays(1));
+        clickThroughPopup(popup, form.below, QPoint(20, 20));
+        QVERIFY(!popup->isVisible());
+        QCOMPARE(form.field->GetBeginDateTime(), kMin);
+        QCOMPARE(form.field->GetEndDateTime(), kMax);
+        QCOMPARE(popup->GetBeginCalendarWidget()->GetCalendarWidget()->GetSelectedDate(), kMin.date());
     }
 
-    void arrowsHopBetweenTheEditors()
+    void leftAtEndEditorStartHopsBack()
     {
-        Form form;
-        QVERIFY(QTest::qWaitForWindowExposed(&form.window));
+        Form<CRangeDateTimeEdit> form;
+        QVERIFY(form.waitExposed());
+        form.field->SetDateTimeRange(kMin, kMax);
+        form.open();
+        CBeginEndCalendarTimePopup *popup = form.field->GetPopup();
         SeDateTimeEdit *begin = form.field->BeginDateTimeEdit();
         SeDateTimeEdit *end = form.field->EndDateTimeEdit();
-        end->setFocus();
+        QLineEdit *endLine = end->findChild<QLineEdit *>();
+        clickThroughPopup(popup, endLine, QPoint(2, endLine->height() / 2));
+        QVERIFY(popup->isVisible());
+        QVERIFY(end->hasFocus());
         end->SetCursorPosition(0);
-        QTest::keyClick(end, Qt::Key_Left);
+        const QString beginText = begin->text();
+        keyToPopup(popup, Qt::Key_Left);
         QVERIFY(begin->hasFocus());
         QCOMPARE(begin->CursorPosition(), begin->text().size());
-        QTest::keyClick(begin, Qt::Key_Right);
-        QVERIFY(end->hasFocus());
-        QCOMPARE(end->CursorPosition(), 0);
-    }
-
-    void clicksAndReadOnly()
-    {
-        Form form;
-        QVERIFY(QTest::qWaitForWindowExposed(&form.window));
-        QSignalSpy clicked(form.field, &RangeDateTimeEdit::LineContentClicked);
-        QTest::mouseClick(line(form.field->BeginDateTimeEdit()), Qt::LeftButton);
-        QTest::mouseClick(line(form.field->EndDateTimeEdit()), Qt::LeftButton);
-        QTest::mouseClick(form.field->IconPushButton(), Qt::LeftButton);
-        QCOMPARE(clicked.count(), 3);
-
-        form.field->SetDateReadOnly(true);
-        QVERIFY(form.field->BeginDateTimeEdit()->isReadOnly());
-        QVERIFY(form.field->EndDateTimeEdit()->isReadOnly());
-        form.field->SetConnectLabelShow(false);
-        QVERIFY(form.field->findChild<CLabel *>(QStringLiteral("connectLabel"))->text().isEmpty());
-    }
-
-    void resizeFitsThePartsToTheHeight()
-    {
-        Form form;
-        form.field->resize(400, 28);
-        const int height = form.field->height() - 2;
-        QCOMPARE(form.field->BeginDateTimeEdit()->maximumHeight(), height);
-        QCOMPARE(form.field->EndDateTimeEdit()->minimumHeight(), height);
-        QCOMPARE(form.field->findChild<CLabel *>(QStringLiteral("connectLabel"))->maximumHeight(), height);
-        form.field->deleteClearBtn();
-        QVERIFY(!form.field->IconPushButton());
+        QCOMPARE(begin->text(), beginText);
     }
 };
 
-DATE_EDIT_TEST_MAIN(TestRangeDateTimeEdit)
+QTEST_MAIN(TestRangeDateTimeEdit)
 #include "tst_rangedatetimeedit.moc"
