@@ -9,6 +9,7 @@
 
 #include <QtCore/QAtomicInt>
 #include <QtCore/QDebug>
+#include <QtCore/QHash>
 #include <QtCore/QPointer>
 #include <QtCore/QSemaphore>
 #include <QtCore/QSignalBlocker>
@@ -16,6 +17,7 @@
 #include <QtGui/QMouseEvent>
 #include <QtGui/QStandardItemModel>
 #include <QtWidgets/QHeaderView>
+#include <QtWidgets/QScrollBar>
 
 namespace Tovalin {
 
@@ -96,18 +98,39 @@ public:
     {
         m_verdicts.clear();
         m_tags.clear();
+        m_tagNumbers.clear();
+        m_lastTag = QString();
+        m_pageKey = QString();
         m_sortKeys.clear();
     }
 
     // The tag just written to a source row behind the model's back (its
-    // signals blocked), so the page filter need not read it again.
+    // signals blocked), so the page filter need not read it again. Each
+    // distinct tag gets a number: a page change then compares integers
+    // over every source row instead of strings.
     void SetTag(int row, const QString &tag)
     {
         const int rows = sourceModel() ? sourceModel()->rowCount() : 0;
         if (int(m_tags.size()) != rows)
-            m_tags.assign(size_t(rows), QString());
-        if (row >= 0 && row < rows)
-            m_tags[size_t(row)] = tag;
+            m_tags.assign(size_t(rows), kUnknownTag);
+        if (row < 0 || row >= rows)
+            return;
+        if (tag.isNull()) {
+            m_tags[size_t(row)] = kUnknownTag;
+            return;
+        }
+        // Rows of one page come in a run and share the tag's text.
+        if (m_lastTag.isNull() || (tag.constData() != m_lastTag.constData() && tag != m_lastTag)) {
+            auto found = m_tagNumbers.constFind(tag);
+            if (found == m_tagNumbers.constEnd()) {
+                found = m_tagNumbers.insert(tag, m_tagNumbers.size());
+                // A page no row carried before may be the one shown.
+                m_pageKey = QString();
+            }
+            m_lastTag = tag;
+            m_lastTagNumber = found.value();
+        }
+        m_tags[size_t(row)] = m_lastTagNumber;
     }
 
     void SetVerdicts(const std::vector<char> &accepted, const std::vector<int> &changed)
@@ -196,10 +219,18 @@ private:
     bool TagAccepts(int sourceRow, const QModelIndex &sourceParent) const
     {
         if (!IsPageRoleOn() || sourceParent.isValid() || sourceRow < 0 || size_t(sourceRow) >= m_tags.size()
-            || m_tags[size_t(sourceRow)].isNull())
+            || m_tags[size_t(sourceRow)] == kUnknownTag)
             return PageAccepts(sourceRow, sourceParent);
         const QString &page = GetPage();
-        return page.isEmpty() || m_tags[size_t(sourceRow)] == page;
+        if (page.isEmpty())
+            return true;
+        // The stored page is looked up once, not per row: the key keeps its
+        // text alive, so the same text means the same page.
+        if (m_pageKey.isNull() || page.constData() != m_pageKey.constData()) {
+            m_pageKey = page;
+            m_pageNumber = m_tagNumbers.value(page, kNoSuchPage);
+        }
+        return m_tags[size_t(sourceRow)] == m_pageNumber;
     }
 
     void OnDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight, const QVector<int> &roles)
@@ -214,12 +245,20 @@ private:
             if (size_t(row) < m_sortKeys.size())
                 m_sortKeys[size_t(row)].known = false;
             if (tag && size_t(row) < m_tags.size())
-                m_tags[size_t(row)] = QString();
+                m_tags[size_t(row)] = kUnknownTag;
         }
     }
 
     mutable std::vector<signed char> m_verdicts;
-    std::vector<QString> m_tags;
+    static constexpr int kUnknownTag = -1;
+    static constexpr int kNoSuchPage = -2;
+    // Per source row the number of its tag, kUnknownTag when not known.
+    std::vector<int> m_tags;
+    QHash<QString, int> m_tagNumbers;
+    QString m_lastTag;
+    int m_lastTagNumber = kUnknownTag;
+    mutable QString m_pageKey;
+    mutable int m_pageNumber = kNoSuchPage;
     mutable std::vector<SortKey> m_sortKeys;
     mutable int m_keyColumn = -1;
     mutable int m_keyRole = -1;
@@ -809,6 +848,23 @@ void CFilterTreeView::ChangePage()
     m_pPageProxyModel->setFilterRegExp(QRegExp(tag, Qt::CaseInsensitive, QRegExp::FixedString));
 }
 
+// Scrolling lays the rows out at once, which a repaint of the new page
+// would do again: when the first row already shows whole at the top, the
+// scroll would change nothing and the layout is left to the paint.
+void CFilterTreeView::ShowFirstRow()
+{
+    const QModelIndex first = m_pPageProxyModel->index(0, 0);
+    if (!first.isValid())
+        return;
+    if (verticalScrollBar()->value() == 0 && !isColumnHidden(0) && model() == m_pPageProxyModel) {
+        const int x = columnViewportPosition(0);
+        const QRect cell(x, 0, columnWidth(0), indexRowSizeHint(first));
+        if (viewport()->rect().contains(cell))
+            return;
+    }
+    scrollTo(first, QAbstractItemView::EnsureVisible);
+}
+
 void CFilterTreeView::OnCurrentPageChanged(int iCurrentPage)
 {
     if (Defer([this, iCurrentPage]() { OnCurrentPageChanged(iCurrentPage); }))
@@ -817,7 +873,7 @@ void CFilterTreeView::OnCurrentPageChanged(int iCurrentPage)
         return;
     m_iCurrentPage = iCurrentPage;
     ChangePage();
-    scrollTo(m_pPageProxyModel->index(0, 0), QAbstractItemView::EnsureVisible);
+    ShowFirstRow();
 }
 
 void CFilterTreeView::SetAscendingOrder(int column)
@@ -856,7 +912,7 @@ void CFilterTreeView::Sort(int column, Qt::SortOrder order)
         return;
     m_iCurrentPage = 1;
     ChangePage();
-    scrollTo(m_pPageProxyModel->index(0, 0), QAbstractItemView::EnsureVisible);
+    ShowFirstRow();
 }
 
 void CFilterTreeView::OnSignalStartFiltering(bool bStart)

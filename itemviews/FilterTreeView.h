@@ -134,6 +134,7 @@ private:
     int RowsPerPage() const;
     int ReportedRowCount() const;
     void ChangePage();
+    void ShowFirstRow();
     void Sort(int column, Qt::SortOrder order);
     void SetViewModel(QAbstractItemModel *model);
     void Detach();

@@ -14,6 +14,7 @@
 #include <QtTest/QTest>
 #include <QtGui/QStandardItemModel>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QScrollBar>
 
 #include <functional>
 #include <memory>
@@ -93,6 +94,7 @@ private slots:
     void autoRowsPerPage();
     void rowsPerPageBelowOne();
     void choosingAPage();
+    void choosingAPageShowsItsFirstRow();
     void typedWordsInOneCell();
     void bracketIsLiteral();
     void textGroups();
@@ -229,6 +231,36 @@ void TestFilterTreeView::choosingAPage()
     choosePage(view, 9);
     QCOMPARE(view.model()->rowCount(), 0);
     QCOMPARE(view.GetModelNoPageInfo()->rowCount(), 45);
+}
+
+// Scrolled down or sideways, the new page starts at its first row; already
+// at the top, it stays there.
+void TestFilterTreeView::choosingAPageShowsItsFirstRow()
+{
+    auto source = model(60, 6, numbered);
+    CFilterTreeView view;
+    view.SetShowWait(false);
+    view.SetSourceModel(source.get());
+    view.resize(240, 160);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.ResetFilterModel();
+    choosePage(view, 1);
+    QApplication::processEvents();
+    QCOMPARE(view.verticalScrollBar()->value(), 0);
+    QVERIFY(view.verticalScrollBar()->maximum() > 0);
+    view.verticalScrollBar()->setValue(view.verticalScrollBar()->maximum());
+    choosePage(view, 2);
+    QCOMPARE(view.verticalScrollBar()->value(), 0);
+    QCOMPARE(view.indexAt(QPoint(2, 2)).data().toString(), QStringLiteral("r20c0"));
+    QVERIFY(view.horizontalScrollBar()->maximum() > 0);
+    view.horizontalScrollBar()->setValue(view.horizontalScrollBar()->maximum());
+    choosePage(view, 3);
+    QCOMPARE(view.horizontalScrollBar()->value(), 0);
+    QCOMPARE(view.indexAt(QPoint(2, 2)).data().toString(), QStringLiteral("r40c0"));
+    choosePage(view, 1);
+    QCOMPARE(view.verticalScrollBar()->value(), 0);
+    QCOMPARE(view.indexAt(QPoint(2, 2)).data().toString(), QStringLiteral("r0c0"));
 }
 
 void TestFilterTreeView::typedWordsInOneCell()
