@@ -919,30 +919,30 @@ void CTableDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionVie
 
 bool CTableDelegate::eventFilter(QObject *object, QEvent *event)
 {
+    auto inner = qobject_cast<QWidget *>(object);
+    QWidget *field = inner ? inner->parentWidget() : nullptr;
+    while (field && !field->property(kCellEditorProperty).toBool())
+        field = field->parentWidget();
+    if (!field)
+        return CAbstractItemViewDelegate::eventFilter(object, event);
     // The date fields take focus in their inner edit, so the view never sees
     // the field itself lose it: commit when focus leaves the whole field and
-    // no pop-up of the field is open.
-    if (event->type() == QEvent::FocusOut) {
-        auto inner = qobject_cast<QWidget *>(object);
-        QWidget *field = inner ? inner->parentWidget() : nullptr;
-        while (field && !field->property(kCellEditorProperty).toBool())
-            field = field->parentWidget();
-        if (field) {
-            for (QWidget *w = QApplication::focusWidget(); w; w = w->parentWidget()) {
-                if (w == field)
-                    return false;
-            }
-            // The field's pop-up is a window of its own below it.
-            for (QWidget *w = QApplication::activePopupWidget(); w; w = w->parentWidget()) {
-                if (w == field)
-                    return false;
-            }
-            emit commitData(field);
-            emit closeEditor(field, QAbstractItemDelegate::NoHint);
+    // no pop-up of the field is open. Keys reach the field, whose own filter
+    // the view installed.
+    if (event->type() != QEvent::FocusOut)
+        return false;
+    for (QWidget *w = QApplication::focusWidget(); w; w = w->parentWidget()) {
+        if (w == field)
             return false;
-        }
     }
-    return CAbstractItemViewDelegate::eventFilter(object, event);
+    // The field's pop-up is a window of its own below it.
+    for (QWidget *w = QApplication::activePopupWidget(); w; w = w->parentWidget()) {
+        if (w == field)
+            return false;
+    }
+    emit commitData(field);
+    emit closeEditor(field, QAbstractItemDelegate::NoHint);
+    return false;
 }
 
 // ---- pixmap tooltips ------------------------------------------------------------
