@@ -351,11 +351,18 @@ private slots:
         QWidget *editor = role == EditorDateRole ? static_cast<QWidget *>(f.editor<CYearMonthDayEdit>())
                                                  : static_cast<QWidget *>(f.editor<CDateTimeEdit>());
         QVERIFY(editor);
-        if (auto date = qobject_cast<CYearMonthDayEdit *>(editor))
+        QWidget *inner = nullptr;
+        if (auto date = qobject_cast<CYearMonthDayEdit *>(editor)) {
             QVERIFY(date->IsDateEditEmpty());
-        else
+            inner = date->DateEdit();
+        } else {
             QVERIFY(qobject_cast<CDateTimeEdit *>(editor)->CurTimeIsEmpty());
-        // Focus leaving the editor commits it.
+            inner = qobject_cast<CDateTimeEdit *>(editor)->DateTimeEdit();
+        }
+        // Focus leaving the field's inner edit for another widget commits it.
+        inner->setFocus();
+        QTRY_VERIFY(inner->hasFocus());
+        QVERIFY(f.editor<QWidget>() == editor);
         f.other->setFocus();
         QTRY_VERIFY(!f.editor<QWidget>() || f.editor<QWidget>()->isHidden());
         QVERIFY(f.index().data(role).isValid());
