@@ -2,19 +2,31 @@
 
 #include "Button/LinkButton.h"
 #include "Button/PushButton.h"
+#include "calendar/DateTimeEdit.h"
+#include "calendar/SeDateEdit.h"
+#include "calendar/SeDateTimeEdit.h"
+#include "calendar/YearMonthDayEdit.h"
+#include "fields/BaseComboBox.h"
+#include "foundation/MultiPairData.h"
+#include "foundation/RegExpValidator.h"
 #include "charts/ProgressBar.h"
 #include "foundation/TableProperty.h"
 #include "itemviews/AbstractItemView.h"
+#include "widgets/LineEdit.h"
 #include "widgets/ToolTip.h"
 
 #include <QtGui/QCursor>
 #include <QtGui/QFontMetrics>
+#include <QtGui/QHelpEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 #include <QtGui/QPixmap>
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QToolTip>
 #include <QtWidgets/QStyleOptionButton>
 #include <QtWidgets/QStyleOptionProgressBar>
 
@@ -30,6 +42,10 @@ const int kLineHeight = 20;
 const int kItemFlagsRole = Qt::UserRole - 1;
 
 const CItemDataRole kPixmapRoles[] = {PixmapRole, SecondPixmapRole, ThirdPixmapRole};
+const int kToolTipWidth = 270;
+// Marks the date fields this delegate made, so a focus loss of their inner
+// edit can find the editor the view knows.
+const char kCellEditorProperty[] = "tovalinCellEditor";
 
 bool present(const QModelIndex &index, int role)
 {
@@ -727,6 +743,268 @@ void CTableDelegate::setPressBGColor(QAbstractItemView *view, QRect rect, const 
         return;
     }
     writeFill(view, rect, index, on, CTableProperty::Instance().m_IconBGPressColor);
+}
+
+// ---- cell editors ---------------------------------------------------------------
+
+QWidget *CTableDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                                      const QModelIndex &index) const
+{
+    if (!index.isValid())
+        return nullptr;
+    const QVariant choices = index.data(EditorChoicesRole);
+    if (choices.isValid()) {
+        auto box = new CBaseComboBox(parent);
+        const bool plain = choices.userType() == QMetaType::QStringList;
+        QVariantList pairs;
+        if (plain) {
+            for (const QString &text : choices.toStringList())
+                box->addItem(text);
+        } else {
+            pairs = choices.toList();
+            for (const QVariant &item : pairs) {
+                const CMultiPairData data = item.value<CMultiPairData>();
+                box->addItem(data.GetPairData(1).value<QIcon>(), data.GetPairData(0).toString(),
+                             data.GetPairData(static_cast<int>(EditorChoiceDataRole)));
+            }
+        }
+        const QVariant current = index.data(EditorCurrentIndexRole);
+        if (current.isValid()) {
+            box->setCurrentIndex(current.toInt());
+        } else {
+            const QString text = index.data(Qt::DisplayRole).toString();
+            const int found = box->findData(text, Qt::DisplayRole, Qt::MatchFixedString);
+            if (found >= 0) {
+                box->setCurrentIndex(found);
+            } else {
+                box->addItem(text);
+                box->setCurrentIndex(box->count() - 1);
+                // The cell's text stays among its choices from now on.
+                if (auto model = const_cast<QAbstractItemModel *>(index.model())) {
+                    if (plain) {
+                        model->setData(index, choices.toStringList() << text, EditorChoicesRole);
+                    } else {
+                        CMultiPairData added;
+                        added.InsertPairData(0, text);
+                        pairs.append(QVariant::fromValue(added));
+                        model->setData(index, pairs, EditorChoicesRole);
+                    }
+                }
+            }
+        }
+        box->setFixedSize(option.rect.size());
+        return box;
+    }
+    if (index.data(EditorDateTimeRole).isValid()) {
+        auto field = new CDateTimeEdit(parent);
+        const QDate date = index.data(EditorDateTimeRole).toDateTime().date();
+        if (date.isValid())
+            field->SetDateTime(QDateTime(date, QTime(0, 0)));
+        else
+            field->DateTimeEdit()->clearValue();
+        field->setProperty(kCellEditorProperty, true);
+        field->DateTimeEdit()->installEventFilter(const_cast<CTableDelegate *>(this));
+        return field;
+    }
+    if (index.data(EditorDateRole).isValid()) {
+        auto field = new CYearMonthDayEdit(parent);
+        const QDate date = index.data(EditorDateRole).toDate();
+        if (date.isValid())
+            field->SetDate(date);
+        else
+            field->DateEdit()->clearValue();
+        field->setProperty(kCellEditorProperty, true);
+        field->DateEdit()->installEventFilter(const_cast<CTableDelegate *>(this));
+        return field;
+    }
+    auto edit = new CLineEdit(parent);
+    const QRegExp pattern = index.data(EditorRegExpRole).toRegExp();
+    const QVariant limit = index.data(EditorMaxLengthRole);
+    const int maxLength = limit.isValid() ? limit.toInt() : -1;
+    if (!pattern.isEmpty())
+        edit->setValidator(new CRegExpValidator(maxLength, pattern, edit));
+    else if (maxLength != -1)
+        edit->setValidator(new CRegExpValidator(maxLength, edit));
+    edit->setText(index.data(Qt::DisplayRole).toString());
+    return edit;
+}
+
+void CTableDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
+{
+    if (!editor || !index.isValid())
+        return;
+    if (index.data(EditorChoicesRole).isValid())
+        return;
+    if (index.data(EditorDateTimeRole).isValid()) {
+        if (auto field = qobject_cast<SingleDateTimeEdit *>(editor)) {
+            const QDateTime value = index.data(EditorDateTimeRole).toDateTime();
+            // A cell without a date opens empty rather than at now.
+            if (value.isValid())
+                field->SetDateTime(value);
+            else
+                field->DateTimeEdit()->clearValue();
+        }
+        return;
+    }
+    if (index.data(EditorDateRole).isValid()) {
+        if (auto field = qobject_cast<SingleDateEdit *>(editor)) {
+            const QDate value = index.data(EditorDateRole).toDate();
+            if (value.isValid())
+                field->SetDate(value);
+            else
+                field->DateEdit()->clearValue();
+        }
+        return;
+    }
+    CAbstractItemViewDelegate::setEditorData(editor, index);
+}
+
+void CTableDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const
+{
+    if (!editor || !model || !index.isValid())
+        return;
+    if (index.data(EditorChoicesRole).isValid()) {
+        auto box = qobject_cast<QComboBox *>(editor);
+        if (!box)
+            return;
+        const int current = box->currentIndex();
+        model->setData(index, box->currentText(), Qt::EditRole);
+        model->setData(index, box->itemIcon(current), Qt::DecorationRole);
+        model->setData(index, current, EditorCurrentIndexRole);
+        const QVariant data = box->itemData(current, Qt::UserRole);
+        if (data.isValid())
+            model->setData(index, data, EditorChoiceDataRole);
+        emit const_cast<CTableDelegate *>(this)->signalComboBoxTextChanged(index);
+        return;
+    }
+    if (index.data(EditorDateTimeRole).isValid()) {
+        if (auto field = qobject_cast<SingleDateTimeEdit *>(editor)) {
+            const QDateTime value = field->GetDateTime();
+            model->setData(index, value, EditorDateTimeRole);
+            model->setData(index, value.isValid() ? value.toString(field->DateTimeEdit()->displayFormat()) : QString(),
+                           Qt::EditRole);
+        }
+        return;
+    }
+    if (index.data(EditorDateRole).isValid()) {
+        if (auto field = qobject_cast<SingleDateEdit *>(editor)) {
+            const QDate value = field->DateEdit()->date();
+            model->setData(index, value, EditorDateRole);
+            model->setData(index, value.isValid() ? value.toString(field->DateEdit()->displayFormat()) : QString(),
+                           Qt::EditRole);
+        }
+        return;
+    }
+    CAbstractItemViewDelegate::setModelData(editor, model, index);
+    emit const_cast<CTableDelegate *>(this)->signalEditingFinished(index);
+}
+
+void CTableDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
+                                          const QModelIndex &index) const
+{
+    if (!editor)
+        return;
+    if (qobject_cast<QLineEdit *>(editor) && (index.flags() & Qt::ItemIsUserCheckable)) {
+        QRect rect = option.rect;
+        rect.setLeft(rect.left() + option.decorationSize.width());
+        editor->setGeometry(rect);
+        return;
+    }
+    if (qobject_cast<QComboBox *>(editor)) {
+        editor->setGeometry(option.rect);
+        return;
+    }
+    CAbstractItemViewDelegate::updateEditorGeometry(editor, option, index);
+}
+
+bool CTableDelegate::eventFilter(QObject *object, QEvent *event)
+{
+    auto inner = qobject_cast<QWidget *>(object);
+    QWidget *field = inner ? inner->parentWidget() : nullptr;
+    while (field && !field->property(kCellEditorProperty).toBool())
+        field = field->parentWidget();
+    if (!field)
+        return CAbstractItemViewDelegate::eventFilter(object, event);
+    // The date fields take focus in their inner edit, so the view never sees
+    // the field itself lose it: commit when focus leaves the whole field and
+    // no pop-up of the field is open. Keys reach the field, whose own filter
+    // the view installed.
+    if (event->type() != QEvent::FocusOut)
+        return false;
+    for (QWidget *w = QApplication::focusWidget(); w; w = w->parentWidget()) {
+        if (w == field)
+            return false;
+    }
+    // The field's pop-up is a window of its own below it.
+    for (QWidget *w = QApplication::activePopupWidget(); w; w = w->parentWidget()) {
+        if (w == field)
+            return false;
+    }
+    emit commitData(field);
+    emit closeEditor(field, QAbstractItemDelegate::NoHint);
+    return false;
+}
+
+// ---- pixmap tooltips ------------------------------------------------------------
+
+bool CTableDelegate::showPixmapToolTip(QHelpEvent *event, QAbstractItemView *view,
+                                       const QStyleOptionViewItem &option, const QModelIndex &index,
+                                       Qt::Alignment alignment)
+{
+    const int x = event->pos().x();
+    auto hit = [x](const QRect &rect) { return rect.x() <= x && x <= rect.right(); };
+    if (present(index, PixmapRole)) {
+        const bool trimmed = captionRightAligned(option, index);
+        const QStyleOptionViewItem used = trimmed ? trimmedOption(option, index) : option;
+        const QRect rect = GetItemPixmapRect(PixmapRole, used, index, alignment);
+        if (!hit(rect)) {
+            CToolTip::hideTipImmediately();
+        } else {
+            const QVariant tip = index.data(PixmapToolTipRole);
+            if (tip.isValid() && tip.canConvert<QString>()) {
+                QString text = tip.toString();
+                ReconstructMultiLineToolTip(text, QToolTip::font(), kToolTipWidth);
+                auto itemView = qobject_cast<const QAbstractItemView *>(option.widget);
+                QWidget *viewport = itemView ? itemView->viewport() : view->viewport();
+                const QPoint anchor = viewport->mapToGlobal(QPoint(rect.center().x(), rect.top()));
+                if (trimmed) {
+                    if (itemView)
+                        CToolTip::showText(text, anchor);
+                } else {
+                    CToolTip::showText(text, anchor, QRect(viewport->mapToGlobal(rect.topLeft()), rect.size()));
+                }
+                return true;
+            }
+        }
+    }
+    const CItemDataRole more[][2] = {{SecondPixmapRole, SecondPixmapToolTipRole},
+                                     {ThirdPixmapRole, ThirdPixmapToolTipRole}};
+    for (const auto &pair : more) {
+        if (!present(index, pair[0]))
+            continue;
+        const QRect rect = GetItemPixmapRect(pair[0], option, index, alignment);
+        if (!hit(rect))
+            continue;
+        const QVariant tip = index.data(pair[1]);
+        if (!tip.isValid() || !tip.canConvert<QString>())
+            continue;
+        QString text = tip.toString();
+        ReconstructMultiLineToolTip(text, QToolTip::font(), kToolTipWidth);
+        QToolTip::showText(event->globalPos(), text, view, QRect(rect.x(), rect.top(), rect.right() - rect.x(), rect.height()));
+        return true;
+    }
+    return false;
+}
+
+bool CTableDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                               const QModelIndex &index)
+{
+    if (!event || !view)
+        return false;
+    if (event->type() == QEvent::ToolTip
+        && showPixmapToolTip(event, view, option, index, ItemPixmapAlignment(option, index)))
+        return true;
+    return CAbstractItemViewDelegate::helpEvent(event, view, option, index);
 }
 
 } // namespace Tovalin

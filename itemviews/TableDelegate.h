@@ -41,6 +41,16 @@ public:
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
+    // Cell editors, chosen by the cell's editor roles: a choice list, a
+    // date-time field, a date field, else a line edit with an optional
+    // pattern and byte limit.
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                          const QModelIndex &index) const override;
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override;
+    void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override;
+    void updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
+                              const QModelIndex &index) const override;
+
     virtual QRect GetButtonRect(Tovalin::CItemDataRole role, const QStyleOptionViewItem &option,
                                 const QModelIndex &index) const;
     Q_INVOKABLE virtual QRect GetItemPixmapRect(Tovalin::CItemDataRole role, const QStyleOptionViewItem &option,
@@ -61,8 +71,12 @@ public slots:
                                         const QStyleOptionViewItem &optionItem, const QModelIndex &miIndex);
     void OnHoverEvent(QHoverEvent *pHoverEvent, QAbstractItemView *pView, const QStyleOptionViewItem &optionItem,
                       const QModelIndex &miIndex);
+    // Tooltips of the three cell pixmaps, else the base delegate's.
+    bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                   const QModelIndex &index) override;
 
 protected:
+    bool eventFilter(QObject *object, QEvent *event) override;
     virtual void DrawPixmap(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index,
                             Qt::Alignment alignment) const;
     // Pixmaps at the cell's right end; subclasses draw them.
@@ -76,6 +90,8 @@ protected:
                                                  const QModelIndex &index) const;
 
 private:
+    bool showPixmapToolTip(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                           const QModelIndex &index, Qt::Alignment alignment);
     bool pixmapsShown(const QStyleOptionViewItem &option, const QModelIndex &index) const;
     bool captionRightAligned(const QStyleOptionViewItem &option, const QModelIndex &index) const;
     QStyleOptionViewItem trimmedOption(const QStyleOptionViewItem &option, const QModelIndex &index) const;

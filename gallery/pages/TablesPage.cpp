@@ -4,6 +4,7 @@
 #include "itemviews/TableView.h"
 #include "itemviews/TableWidget.h"
 
+#include <QtCore/QDateTime>
 #include <QtGui/QStandardItemModel>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QVBoxLayout>
@@ -89,6 +90,36 @@ CTableWidget *eventsWidget(QWidget *parent)
     return table;
 }
 
+// Cells edited with a choice list, a date field, a date-time field and a line edit.
+CTableView *scheduleTable(QWidget *parent)
+{
+    auto *table = new CTableView(parent);
+    auto *model = new QStandardItemModel(0, 4, table);
+    model->setHorizontalHeaderLabels(
+        {QObject::tr("Mode"), QObject::tr("Date"), QObject::tr("Start"), QObject::tr("Name")});
+    const QStringList modes{QObject::tr("Continuous"), QObject::tr("Motion"), QObject::tr("Alarm")};
+    for (int row = 0; row < 3; ++row) {
+        auto *mode = new QStandardItem(modes.at(row));
+        mode->setData(modes, EditorChoicesRole);
+        const QDate date(2019, 3, 15 + row);
+        auto *day = new QStandardItem(date.toString(QStringLiteral("yyyy/MM/dd")));
+        day->setData(date, EditorDateRole);
+        const QDateTime start(date, QTime(8 + row, 0));
+        auto *begin = new QStandardItem(start.toString(QStringLiteral("yyyy/MM/dd HH:mm:ss")));
+        begin->setData(start, EditorDateTimeRole);
+        auto *name = new QStandardItem(QObject::tr("Plan %1").arg(row + 1));
+        name->setData(16, EditorMaxLengthRole);
+        model->appendRow({mode, day, begin, name});
+    }
+    table->setModel(model);
+    table->setEditTriggers(QAbstractItemView::DoubleClicked);
+    table->setColumnWidth(0, 160);
+    table->setColumnWidth(1, 180);
+    table->setColumnWidth(2, 240);
+    table->setMinimumHeight(170);
+    return table;
+}
+
 QWidget *createTablesPage(QWidget *parent)
 {
     auto *page = new QWidget(parent);
@@ -101,6 +132,10 @@ QWidget *createTablesPage(QWidget *parent)
     Gallery::addText(QObject::tr("A table widget filled by row and column; one press edits a note."), "GalleryText",
                      page, layout);
     layout->addWidget(eventsWidget(page));
+    Gallery::addText(QObject::tr("A schedule table: a double click edits a cell with a choice list, a date field, a "
+                                 "date-time field or a line edit of at most 16 bytes."),
+                     "GalleryText", page, layout);
+    layout->addWidget(scheduleTable(page));
     layout->addStretch();
     return page;
 }

@@ -3,11 +3,15 @@
 #include "itemviews/FreezeTableDelegate.h"
 #include "itemviews/FreezeTableView.h"
 
+#include <QtGui/QHelpEvent>
 #include <QtGui/QStandardItemModel>
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QHeaderView>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QScrollBar>
+#include <QtWidgets/QToolTip>
 
 #include <memory>
 
@@ -185,6 +189,59 @@ private slots:
         QCOMPARE(finished.at(0).at(0).value<QModelIndex>(), f.model->index(1, 0));
         QCOMPARE(comboText.count(), 1);
         QCOMPARE(moved.count(), 1);
+    }
+
+    // Editors opened in a frozen column commit through the main view's signals.
+    void frozenEditorsReportThroughTheMainView()
+    {
+        Fixture f(CFreezeTableView::FreezeLeft, 1, 0);
+        QVERIFY(QTest::qWaitForWindowExposed(&f.container));
+        CFreezeParentTableView *left = f.container.leftView();
+        QSignalSpy finished(f.main, &CAbstractItemView::signalEditingFinished);
+        QSignalSpy comboText(f.main, &CAbstractItemView::signalComboBoxTextChanged);
+
+        static_cast<QAbstractItemView *>(left)->edit(f.model->index(1, 0));
+        auto edit = left->viewport()->findChild<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(edit);
+        QTest::keyClick(edit, Qt::Key_Return);
+        QTRY_COMPARE(finished.count(), 1);
+        QCOMPARE(finished.first().first().toModelIndex(), f.model->index(1, 0));
+        QCOMPARE(comboText.count(), 0);
+
+        f.model->item(2, 0)->setData(QStringList{QStringLiteral("a"), QStringLiteral("b")}, EditorChoicesRole);
+        static_cast<QAbstractItemView *>(left)->edit(f.model->index(2, 0));
+        auto box = left->viewport()->findChild<QComboBox *>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(box);
+        box->setCurrentIndex(1);
+        QTest::keyClick(box, Qt::Key_Return);
+        QTRY_COMPARE(comboText.count(), 1);
+        QCOMPARE(comboText.first().first().toModelIndex(), f.model->index(2, 0));
+        QCOMPARE(f.model->index(2, 0).data().toString(), QStringLiteral("b"));
+        QCOMPARE(finished.count(), 1);
+    }
+
+    void frozenColumnShowsPixmapToolTips()
+    {
+        Fixture f(CFreezeTableView::FreezeLeft, 1, 0);
+        QVERIFY(QTest::qWaitForWindowExposed(&f.container));
+        CFreezeParentTableView *left = f.container.leftView();
+        QPixmap pixmap(16, 16);
+        pixmap.fill(Qt::red);
+        QStandardItem *item = f.model->item(1, 0);
+        item->setData(pixmap, PixmapRole);
+        item->setData(pixmap, SecondPixmapRole);
+        item->setData(QStringLiteral("Alarm"), SecondPixmapToolTipRole);
+        QStyleOptionViewItem option;
+        option.rect = left->visualRect(f.model->index(1, 0));
+        option.widget = left;
+        const QRect second =
+            left->tableDelegate()->GetItemPixmapRect(SecondPixmapRole, option, f.model->index(1, 0), Qt::AlignLeft);
+        QVERIFY(second.isValid());
+        QHelpEvent event(QEvent::ToolTip, second.center(), left->viewport()->mapToGlobal(second.center()));
+        QApplication::sendEvent(left->viewport(), &event);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), QStringLiteral("Alarm"));
+        QToolTip::hideText();
     }
 
     void adoptedOnceAndRefusals()
