@@ -40,9 +40,7 @@
 #include <QtCore/QDateTime>
 #include <QtCore/QFile>
 #include <QtCore/QPluginLoader>
-#include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
-#include <QtCore/QTextStream>
 #include <QtCore/QTimer>
 #include <QtGui/QPainter>
 #include <QtGui/QStandardItemModel>
@@ -50,7 +48,6 @@
 #include <QtUiPlugin/QDesignerCustomWidgetCollectionInterface>
 #include <QtUiPlugin/QDesignerCustomWidgetInterface>
 #include <QtWidgets/QApplication>
-#include <QtWidgets/QGridLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
@@ -63,7 +60,7 @@ namespace {
 // it shows, as the user does.
 void confirmNextDialogs(int count)
 {
-    auto *poll = new QTimer;
+    auto *poll = new QTimer(qApp);
     poll->setInterval(10);
     QObject::connect(poll, &QTimer::timeout, [poll, count]() mutable {
         auto *dialog = qobject_cast<Tovalin::CBaseDialogWithBottom *>(QApplication::activeModalWidget());
@@ -185,8 +182,7 @@ void TestReadmeSnippets::init()
 
 void TestReadmeSnippets::cleanup()
 {
-    if (m_host)
-        QApplication::processEvents();
+    QApplication::processEvents();
     m_host.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const QStringList messages = m_warnings->messages();
@@ -201,11 +197,15 @@ void TestReadmeSnippets::readmePrintsEverySnippet()
     QVERIFY(!readme.isEmpty());
     const QList<QStringList> snippets = snippetsOf(source);
     QCOMPARE(snippets.size(), 14);
+    // Each snippet is one code block of the README, line for line, in the
+    // order of the tests here (the order of the README's family table).
+    int from = 0;
     for (const QStringList &snippet : snippets) {
         QVERIFY(snippet.size() >= 3);
-        // A README code block is the same lines; a blank line ends none.
-        const QString block = QLatin1Char('\n') + snippet.join(QLatin1Char('\n')) + QLatin1Char('\n');
-        QVERIFY2(readme.contains(block), qPrintable(QStringLiteral("README lacks:") + block));
+        const QString block = QLatin1String("\n\n") + snippet.join(QLatin1Char('\n')) + QLatin1String("\n\n");
+        const int at = readme.indexOf(block, from);
+        QVERIFY2(at >= 0, qPrintable(QStringLiteral("README lacks, after the snippets before it:") + block));
+        from = at + block.size() - 1;
     }
 }
 
