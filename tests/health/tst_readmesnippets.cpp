@@ -138,6 +138,7 @@ class TestReadmeSnippets : public QObject
 
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -170,6 +171,12 @@ void TestReadmeSnippets::initTestCase()
                                           {{QStringLiteral("brand"), QColor(QStringLiteral("#1677ff"))}}, sheet,
                                           false));
     qApp->setStyleSheet(Tovalin::TransStyleSheetMark(sheet, true));
+}
+
+void TestReadmeSnippets::cleanupTestCase()
+{
+    qApp->setStyleSheet(QString());
+    QVERIFY(Tovalin::UninitResource());
 }
 
 void TestReadmeSnippets::init()
