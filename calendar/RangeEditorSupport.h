@@ -88,14 +88,9 @@ public:
     static void filter(Frame *frame, QObject *watched, QEvent *event, Editor *begin, Editor *end,
                        CIconPushButton *calendar, CIconPushButton *clear)
     {
-        if (watched == frame) {
-            if (event->type() == QEvent::MouseButtonPress)
-                emit frame->LineContentClicked();
-            const bool filled = begin && end && !begin->isEmpty() && !end->isEmpty();
-            DateFieldSupport::swapOnHover(event, filled, calendar, clear);
-        } else {
+        const bool filled = begin && end && !begin->isEmpty() && !end->isEmpty();
+        if (!DateFieldSupport::filterFrame(frame, watched, event, filled, calendar, clear))
             DateFieldSupport::hopOnArrow(watched, event, begin, end);
-        }
     }
 };
 
