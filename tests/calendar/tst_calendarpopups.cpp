@@ -241,9 +241,7 @@ private slots:
         QSignalSpy selected(popup, &CCalendarTimePopup::newDateSelected);
         QSignalSpy hiding(popup, &CCalendarTimePopup::hidingCalendar);
         CCalendarWidget *calendar = popup->GetCalendarTimeWidget()->GetCalendarWidget();
-        const QPoint at = cellCenter(*calendar, QDate(2019, 11, 20));
-        press(calendar->GetView()->viewport(), at);
-        release(calendar->GetView()->viewport(), at);
+        clickDay(*calendar, QDate(2019, 11, 20));
         QCOMPARE(activated.count(), 1);
         QCOMPARE(activated.at(0).at(0).toDate(), QDate(2019, 11, 20));
         QCOMPARE(selected.count(), 1);

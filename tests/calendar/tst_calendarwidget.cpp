@@ -28,12 +28,7 @@ private:
         connect(calendar, &CCalendarWidget::SignalChangeDate, this, [this] { order << QStringLiteral("change"); });
         connect(calendar, &CCalendarWidget::SignalClicked, this, [this] { order << QStringLiteral("clicked"); });
     }
-    void click(const QDate &date)
-    {
-        const QPoint at = cellCenter(*calendar, date);
-        press(calendar->GetView()->viewport(), at);
-        release(calendar->GetView()->viewport(), at);
-    }
+    void click(const QDate &date) { clickDay(*calendar, date); }
     CIconStatusButton *button(const char *name) const
     {
         return calendar->findChild<CIconStatusButton *>(QString::fromLatin1(name));

@@ -17,14 +17,6 @@ using namespace RangeFieldTest;
 
 namespace {
 
-void clickDay(CCalendarTimeWidget *panel, const QDate &date)
-{
-    CCalendarWidget *calendar = panel->GetCalendarWidget();
-    const QPoint at = cellCenter(*calendar, date);
-    press(calendar->GetView()->viewport(), at);
-    release(calendar->GetView()->viewport(), at);
-}
-
 } // namespace
 
 class TestDateTimeEdit : public QObject
@@ -33,10 +25,7 @@ class TestDateTimeEdit : public QObject
 private slots:
     void initTestCase()
     {
-        qputenv("TZ", "UTC");
-        tzset();
-        fixLocale();
-        CDropProperty::Instance().m_dropMargin = 4;
+        pinFieldSetting();
     }
 
     void constructors()

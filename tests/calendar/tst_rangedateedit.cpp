@@ -23,14 +23,6 @@ QDate selectedIn(CCalendarTimeWidget *panel)
     return panel->GetCalendarWidget()->GetSelectedDate();
 }
 
-void clickDay(CCalendarTimeWidget *panel, const QDate &date)
-{
-    CCalendarWidget *calendar = panel->GetCalendarWidget();
-    const QPoint at = cellCenter(*calendar, date);
-    press(calendar->GetView()->viewport(), at);
-    release(calendar->GetView()->viewport(), at);
-}
-
 QLineEdit *lineOf(SeDateEdit *editor)
 {
     return editor->findChild<QLineEdit *>();
@@ -44,10 +36,7 @@ class TestRangeDateEdit : public QObject
 private slots:
     void initTestCase()
     {
-        qputenv("TZ", "UTC");
-        tzset();
-        fixLocale();
-        CDropProperty::Instance().m_dropMargin = 4;
+        pinFieldSetting();
     }
 
     void startsOnTodayWithoutPopup()

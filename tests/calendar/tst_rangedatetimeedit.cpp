@@ -27,14 +27,6 @@ CInfoDlg *visibleTip()
     return nullptr;
 }
 
-void clickDay(CCalendarTimeWidget *panel, const QDate &date)
-{
-    CCalendarWidget *calendar = panel->GetCalendarWidget();
-    const QPoint at = cellCenter(*calendar, date);
-    press(calendar->GetView()->viewport(), at);
-    release(calendar->GetView()->viewport(), at);
-}
-
 const QDateTime kMin(QDate(2019, 3, 1), QTime(8, 0, 0));
 const QDateTime kMax(QDate(2019, 3, 31), QTime(18, 0, 0));
 
@@ -46,10 +38,7 @@ class TestRangeDateTimeEdit : public QObject
 private slots:
     void initTestCase()
     {
-        qputenv("TZ", "UTC");
-        tzset();
-        fixLocale();
-        CDropProperty::Instance().m_dropMargin = 4;
+        pinFieldSetting();
     }
 
     void cleanup()
