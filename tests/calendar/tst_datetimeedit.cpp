@@ -15,10 +15,6 @@ using namespace Tovalin;
 using namespace CalendarTest;
 using namespace RangeFieldTest;
 
-namespace {
-
-} // namespace
-
 class TestDateTimeEdit : public QObject
 {
     Q_OBJECT
