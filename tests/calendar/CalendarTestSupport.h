@@ -49,6 +49,18 @@ inline void release(QWidget *viewport, const QPoint &pos)
     QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, pos);
 }
 
+// A shown calendar of its own window, weeks from Sunday, with date selected
+// when one is given.
+inline Tovalin::CCalendarWidget *showSundayCalendar(const QDate &selected = QDate())
+{
+    auto *calendar = new Tovalin::CCalendarWidget;
+    calendar->SetFirstDayOfWeek(Qt::Sunday);
+    if (selected.isValid())
+        calendar->SetSelectedDate(selected);
+    calendar->show();
+    return calendar;
+}
+
 // A press and release on the date's cell.
 inline void clickDay(Tovalin::CCalendarWidget &calendar, const QDate &date)
 {
