@@ -168,16 +168,9 @@ private slots:
         CBeginEndCalendarTimePopup *popup = form.field->GetPopup();
         SeDateEdit *begin = form.field->BeginDateEdit();
         SeDateEdit *end = form.field->EndDateEdit();
-        QLineEdit *endLine = lineOf(end);
-        clickThroughPopup(popup, endLine, QPoint(2, endLine->height() / 2));
-        QVERIFY(popup->isVisible());
-        QVERIFY(end->hasFocus());
-        end->SetCursorPosition(0);
-        const QString beginText = begin->text();
-        keyToPopup(popup, Qt::Key_Left);
-        QVERIFY(begin->hasFocus());
-        QCOMPARE(begin->CursorPosition(), begin->text().size());
-        QCOMPARE(begin->text(), beginText);
+        hopBackFromEnd(popup, begin, end);
+        if (QTest::currentTestFailed())
+            return;
 
         keyToPopup(popup, Qt::Key_Right);
         QVERIFY(end->hasFocus());

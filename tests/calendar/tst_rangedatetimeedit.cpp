@@ -201,16 +201,7 @@ private slots:
         CBeginEndCalendarTimePopup *popup = form.field->GetPopup();
         SeDateTimeEdit *begin = form.field->BeginDateTimeEdit();
         SeDateTimeEdit *end = form.field->EndDateTimeEdit();
-        QLineEdit *endLine = end->findChild<QLineEdit *>();
-        clickThroughPopup(popup, endLine, QPoint(2, endLine->height() / 2));
-        QVERIFY(popup->isVisible());
-        QVERIFY(end->hasFocus());
-        end->SetCursorPosition(0);
-        const QString beginText = begin->text();
-        keyToPopup(popup, Qt::Key_Left);
-        QVERIFY(begin->hasFocus());
-        QCOMPARE(begin->CursorPosition(), begin->text().size());
-        QCOMPARE(begin->text(), beginText);
+        hopBackFromEnd(popup, begin, end);
     }
 };
 
