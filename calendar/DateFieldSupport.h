@@ -5,6 +5,7 @@
 
 #include <QtCore/QObject>
 #include <QtGui/QKeyEvent>
+#include <QtWidgets/QAbstractSpinBox>
 
 #include <initializer_list>
 
@@ -63,6 +64,39 @@ public:
         editor->setReadOnly(false);
         editor->setFocus(Qt::OtherFocusReason);
         editor->SetCursorPosition(atEnd ? editor->text().size() : 0);
+    }
+    // A single field's editor: no step buttons, nullable, showing the
+    // placeholder, as wide as the frame leaves beside the calendar button.
+    // The frame watches it and itself (hover included) and paints its focus
+    // border while the editor has the focus.
+    template <typename Editor>
+    static void setUpSingleEditor(CCustomBoderEdit *frame, Editor *editor, const QString &placeholder,
+                                  const QWidget *calendar)
+    {
+        editor->setButtonSymbols(QAbstractSpinBox::NoButtons);
+        editor->setAttribute(Qt::WA_MouseTracking);
+        editor->setNullable(true);
+        editor->setPlaceholderText(placeholder);
+        const int width = frame->width() - 16 - calendar->width();
+        if (width >= 0)
+            editor->setFixedWidth(width);
+        editor->installEventFilter(frame);
+        frame->installEventFilter(frame);
+        frame->setAttribute(Qt::WA_Hover);
+        linkEditorFocusBorder(frame, editor);
+    }
+    // On the frame itself a press is a click on its content, and hovering a
+    // filled field swaps its buttons. False for another object's events.
+    template <typename Frame>
+    static bool filterFrame(Frame *frame, QObject *watched, QEvent *event, bool filled, CIconPushButton *calendar,
+                            CIconPushButton *clear)
+    {
+        if (watched != frame)
+            return false;
+        if (event->type() == QEvent::MouseButtonPress)
+            emit frame->LineContentClicked();
+        swapOnHover(event, filled, calendar, clear);
+        return true;
     }
     // The same for any nullable editor with SignalFocusIn and SignalFocusOut.
     template <typename Editor>

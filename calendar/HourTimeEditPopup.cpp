@@ -3,7 +3,8 @@
 #include "calendar/PickerTable.h"
 #include "itemviews/NewTableWidget.h"
 
-#include <QtWidgets/QGridLayout>
+#include <QtCore/QMargins>
+#include <QtCore/QSize>
 
 namespace Tovalin {
 
@@ -13,20 +14,7 @@ CHourTimeEditPopup::CHourTimeEditPopup(QWidget *parent)
     setObjectName(QStringLiteral("HourTimeEditPopupClass"));
     resize(244, 152);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    setWindowTitle(QStringLiteral("Frame"));
-    setFrameShape(QFrame::NoFrame);
-    setFrameShadow(QFrame::Sunken);
-    auto *layout = new QGridLayout(this);
-    layout->setObjectName(QStringLiteral("gridLayout"));
-    layout->setSpacing(0);
-    layout->setContentsMargins(2, 0, 2, 0);
-    m_pTable = new CNewTableWidget(this);
-    m_pTable->setObjectName(QStringLiteral("tableWidget"));
-    FillPickerNumbers(m_pTable, 24, 1);
-    layout->addWidget(m_pTable, 0, 0);
-    SetUpPickerTable(m_pTable, 37, 40, 37);
-    setFixedSize(242, 150);
-    m_pTable->setFixedSize(242, 150);
+    m_pTable = SetUpNumberPicker(this, QMargins(2, 0, 2, 0), 24, 1, QSize(242, 150));
     connect(m_pTable, &QTableWidget::itemPressed, this, &CHourTimeEditPopup::OnItemPressed);
     connect(m_pTable, &QTableWidget::itemEntered, this, &CHourTimeEditPopup::OnItemPressed);
 }

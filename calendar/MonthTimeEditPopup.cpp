@@ -31,16 +31,8 @@ CMonthTimeEditPopup::CMonthTimeEditPopup(QWidget *parent)
     setObjectName(QStringLiteral("MonthTimeEditPopupClass"));
     resize(371, 181);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    setWindowTitle(QStringLiteral("Frame"));
-    setFrameShape(QFrame::NoFrame);
-    setFrameShadow(QFrame::Sunken);
-    auto *layout = new QGridLayout(this);
-    layout->setObjectName(QStringLiteral("gridLayout"));
-    layout->setSpacing(0);
+    QGridLayout *layout = SetUpPickerFrame(this, QMargins(), m_pTable);
     layout->setSizeConstraint(QLayout::SetNoConstraint);
-    layout->setContentsMargins(0, 0, 0, 0);
-    m_pTable = new CNewTableWidget(this);
-    m_pTable->setObjectName(QStringLiteral("tableWidget"));
     m_pTable->setColumnCount(6);
     m_pTable->setRowCount(2);
     m_pTable->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);

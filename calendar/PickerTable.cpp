@@ -1,13 +1,42 @@
 #include "calendar/PickerTable.h"
 
 #include "foundation/StyleSheetManager.h"
+#include "itemviews/NewTableWidget.h"
 
 #include <QtGui/QPainter>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QStyleOptionViewItem>
 #include <QtWidgets/QTableWidget>
 
 namespace Tovalin {
+
+QGridLayout *SetUpPickerFrame(QFrame *frame, const QMargins &margins, CNewTableWidget *&table)
+{
+    frame->setWindowTitle(QStringLiteral("Frame"));
+    frame->setFrameShape(QFrame::NoFrame);
+    frame->setFrameShadow(QFrame::Sunken);
+    auto *layout = new QGridLayout(frame);
+    layout->setObjectName(QStringLiteral("gridLayout"));
+    layout->setSpacing(0);
+    layout->setContentsMargins(margins);
+    table = new CNewTableWidget(frame);
+    table->setObjectName(QStringLiteral("tableWidget"));
+    return layout;
+}
+
+CNewTableWidget *SetUpNumberPicker(QFrame *frame, const QMargins &margins, int count, int step, const QSize &size)
+{
+    CNewTableWidget *table = nullptr;
+    QGridLayout *layout = SetUpPickerFrame(frame, margins, table);
+    FillPickerNumbers(table, count, step);
+    layout->addWidget(table, 0, 0);
+    SetUpPickerTable(table, 37, 40, 37);
+    frame->setFixedSize(size);
+    table->setFixedSize(size);
+    return table;
+}
 
 void FillPickerNumbers(QTableWidget *table, int count, int step)
 {

@@ -2,13 +2,27 @@
 
 #include <QtGui/QColor>
 
+class QFrame;
+class QGridLayout;
+class QMargins;
 class QPainter;
+class QSize;
 class QStyleOptionViewItem;
 class QTableWidget;
 class QTableWidgetItem;
 class QString;
 
 namespace Tovalin {
+
+class CNewTableWidget;
+
+// The picker's frame: no frame line, a grid ("gridLayout") without spacing
+// inside margins, and a new table ("tableWidget") for the caller to place.
+QGridLayout *SetUpPickerFrame(QFrame *frame, const QMargins &margins, CNewTableWidget *&table);
+
+// A picker of count numbers, step apart from 0, six to a row, filling the
+// frame; frame and table keep size.
+CNewTableWidget *SetUpNumberPicker(QFrame *frame, const QMargins &margins, int count, int step, const QSize &size);
 
 // The common look of the pickers' tables: no focus, no scroll bars, no grid,
 // hidden fixed headers, one width and height for every column and row.

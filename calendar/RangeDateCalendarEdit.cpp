@@ -130,10 +130,7 @@ void CRangeDateEdit::InitPopWidget()
     m_popup = new CBeginEndCalendarTimePopup(false, this);
     connect(m_popup, &CBeginEndCalendarWidget::SignalDateChanged, this, &CRangeDateEdit::OnDateChanged);
     connect(m_popup, &CBeginEndCalendarWidget::SignalClickedConfirmBtn, this, &CRangeDateEdit::SignalDateSelFinished);
-    m_popup->installEventFilter(this);
-    m_popup->setFocusProxy(this);
-    m_popup->setWindowModality(Qt::NonModal);
-    m_popup->setAttribute(Qt::WA_MouseTracking);
+    PrepareRangeFieldPopup(this, m_popup);
     m_popup->SetFirstDayOfWeek(static_cast<Qt::DayOfWeek>(m_firstDayOfWeek));
 }
 
@@ -171,14 +168,8 @@ void CRangeDateEdit::OnDateChanged(QDate dtBegin, QDate dtEnd)
 
 bool CRangeDateEdit::eventFilter(QObject *watched, QEvent *event)
 {
-    if (m_popup && watched == m_popup) {
-        const RangeFieldPopupFilter filter = RangeFieldPopupFilter::forEditors(
-            this, m_popup, BeginDateEdit(), EndDateEdit(), [this] { ClearAllFocus(); }, [this] { resetAllFocus(); });
-        bool closed = false;
-        filter.filter(event, &closed);
-        if (closed && BeginDateEdit() && EndDateEdit())
-            CheckInputDate();
-    }
+    if (m_popup && watched == m_popup)
+        RangeFieldPopupFilter::filterPopupEvent(this, m_popup, BeginDateEdit(), EndDateEdit(), event);
     return RangeDateEdit::eventFilter(watched, event);
 }
 

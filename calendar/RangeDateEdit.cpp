@@ -3,6 +3,7 @@
 #include "Button/IconPushButton.h"
 #include "Label/Label.h"
 #include "calendar/DateFieldSupport.h"
+#include "calendar/RangeEditorSupport.h"
 #include "calendar/SeDateEdit.h"
 
 #include <QtCore/QEvent>
@@ -31,25 +32,14 @@ RangeDateEdit::RangeDateEdit(QWidget *parent)
 
 RangeDateEdit::~RangeDateEdit()
 {
-    // The editors lose the focus while the frame dies: its border is gone.
-    for (SeDateEdit *editor : {m_pBeginDateEdit, m_pEndDateEdit}) {
-        if (editor)
-            editor->disconnect(this);
-    }
+    detail::RangeEditorSupport::disconnectEditors(this, m_pBeginDateEdit, m_pEndDateEdit);
 }
 
 SeDateEdit *RangeDateEdit::makeEditor(const QString &placeholder)
 {
     auto *editor = new SeDateEdit(this);
-    editor->setButtonSymbols(QAbstractSpinBox::NoButtons);
-    editor->setAlignment(Qt::AlignCenter);
     editor->setAttribute(Qt::WA_MouseTracking);
-    editor->setNullable(true);
-    editor->repaint();
-    editor->setPlaceholderText(placeholder);
-    editor->installEventFilter(this);
-    DateFieldSupport::linkFocusBorder(this, editor);
-    return editor;
+    return detail::RangeEditorSupport::setUpEditor(this, editor, placeholder);
 }
 
 void RangeDateEdit::InitWidget()
@@ -58,14 +48,7 @@ void RangeDateEdit::InitWidget()
 
     m_pBeginDateEdit = makeEditor(m_beginPlaceholder);
     m_pEndDateEdit = makeEditor(m_endPlaceholder);
-    m_pConnectLabel = new CLabel(this);
-    m_pConnectLabel->setText(QStringLiteral("-"));
-    m_pConnectLabel->setFixedWidth(7);
-    m_pConnectLabel->setAlignment(Qt::AlignCenter);
-    m_pConnectLabel->setObjectName(QStringLiteral("connectLabel"));
-    m_pConnectLabel->installEventFilter(this);
-    installEventFilter(this);
-    setAttribute(Qt::WA_Hover);
+    m_pConnectLabel = detail::RangeEditorSupport::makeConnectLabel(this);
 
     auto *spacer = new QSpacerItem(4, 20, QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_pLayout = DateFieldSupport::layOut(this, {m_pBeginDateEdit, m_pConnectLabel, m_pEndDateEdit}, spacer, m_pIconButton, m_pClearButton);
@@ -130,10 +113,7 @@ void RangeDateEdit::SetConnectLabelShow(bool show)
 void RangeDateEdit::SetDateReadOnly(bool readOnly)
 {
     QLineEdit::setReadOnly(readOnly);
-    if (m_pBeginDateEdit)
-        m_pBeginDateEdit->setReadOnly(readOnly);
-    if (m_pEndDateEdit)
-        m_pEndDateEdit->setReadOnly(readOnly);
+    detail::RangeEditorSupport::setReadOnly(m_pBeginDateEdit, m_pEndDateEdit, readOnly);
 }
 
 void RangeDateEdit::BeginDateChanged(const QDate &date)
@@ -167,35 +147,19 @@ bool RangeDateEdit::CheckInputDate()
 
 void RangeDateEdit::ClearContent()
 {
-    if (!m_pBeginDateEdit || !m_pEndDateEdit || !m_pConnectLabel)
-        return;
-    m_pBeginDateEdit->clearValue();
-    m_pEndDateEdit->clearValue();
-    ClearAllFocus();
-    resetAllFocus();
-    emit LineContentsClear();
+    detail::RangeEditorSupport::clearContent(this, m_pBeginDateEdit, m_pEndDateEdit, m_pConnectLabel);
 }
 
 void RangeDateEdit::ClearAllFocus()
 {
     clearFocus();
-    if (m_pBeginDateEdit && m_pEndDateEdit) {
-        for (SeDateEdit *editor : {m_pBeginDateEdit, m_pEndDateEdit}) {
-            editor->clearFocus();
-            editor->setReadOnly(true);
-        }
-    }
+    detail::RangeEditorSupport::releaseFocus(m_pBeginDateEdit, m_pEndDateEdit, true);
     update();
 }
 
 void RangeDateEdit::resetAllFocus()
 {
-    if (m_pBeginDateEdit && m_pEndDateEdit) {
-        for (SeDateEdit *editor : {m_pBeginDateEdit, m_pEndDateEdit}) {
-            editor->clearFocus();
-            editor->setReadOnly(false);
-        }
-    }
+    detail::RangeEditorSupport::releaseFocus(m_pBeginDateEdit, m_pEndDateEdit, false);
     update();
 }
 
@@ -223,15 +187,8 @@ void RangeDateEdit::setDefaultPlaceholderText(const QString &begin, const QStrin
 
 bool RangeDateEdit::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == this) {
-        if (event->type() == QEvent::MouseButtonPress)
-            emit LineContentClicked();
-        const bool filled = m_pBeginDateEdit && m_pEndDateEdit && !m_pBeginDateEdit->isEmpty()
-                            && !m_pEndDateEdit->isEmpty();
-        DateFieldSupport::swapOnHover(event, filled, m_pIconButton, m_pClearButton);
-    } else {
-        DateFieldSupport::hopOnArrow(watched, event, m_pBeginDateEdit, m_pEndDateEdit);
-    }
+    detail::RangeEditorSupport::filter(this, watched, event, m_pBeginDateEdit, m_pEndDateEdit, m_pIconButton,
+                                       m_pClearButton);
     return QObject::eventFilter(watched, event);
 }
 

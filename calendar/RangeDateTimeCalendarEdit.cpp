@@ -146,10 +146,7 @@ void CRangeDateTimeEdit::InitPopWidget()
             &CRangeDateTimeEdit::SignalBeginYearMonthChanged);
     connect(m_popup, &CBeginEndCalendarWidget::SignalEndYearMonthChanged, this,
             &CRangeDateTimeEdit::SignalEndYearMonthChanged);
-    m_popup->installEventFilter(this);
-    m_popup->setFocusProxy(this);
-    m_popup->setWindowModality(Qt::NonModal);
-    m_popup->setAttribute(Qt::WA_MouseTracking);
+    PrepareRangeFieldPopup(this, m_popup);
     m_popup->SetFirstDayOfWeek(static_cast<Qt::DayOfWeek>(m_firstDayOfWeek));
 }
 
@@ -188,15 +185,8 @@ void CRangeDateTimeEdit::EditDateTimeChanged(QDateTime dtBegin, QDateTime dtEnd)
 
 bool CRangeDateTimeEdit::eventFilter(QObject *watched, QEvent *event)
 {
-    if (m_popup && watched == m_popup) {
-        const RangeFieldPopupFilter filter = RangeFieldPopupFilter::forEditors(
-            this, m_popup, BeginDateTimeEdit(), EndDateTimeEdit(), [this] { ClearAllFocus(); },
-            [this] { resetAllFocus(); });
-        bool closed = false;
-        filter.filter(event, &closed);
-        if (closed && BeginDateTimeEdit() && EndDateTimeEdit())
-            CheckInputDate();
-    }
+    if (m_popup && watched == m_popup)
+        RangeFieldPopupFilter::filterPopupEvent(this, m_popup, BeginDateTimeEdit(), EndDateTimeEdit(), event);
     return RangeDateTimeEdit::eventFilter(watched, event);
 }
 

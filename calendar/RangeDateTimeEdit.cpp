@@ -3,6 +3,7 @@
 #include "Button/IconPushButton.h"
 #include "Label/Label.h"
 #include "calendar/DateFieldSupport.h"
+#include "calendar/RangeEditorSupport.h"
 #include "calendar/SeDateTimeEdit.h"
 
 #include <QtGui/QKeyEvent>
@@ -30,24 +31,14 @@ RangeDateTimeEdit::RangeDateTimeEdit(QWidget *parent)
 
 RangeDateTimeEdit::~RangeDateTimeEdit()
 {
-    // The editors lose the focus while the frame dies: its border is gone.
-    for (SeDateTimeEdit *editor : {m_pBeginEdit, m_pEndEdit}) {
-        if (editor)
-            editor->disconnect(this);
-    }
+    detail::RangeEditorSupport::disconnectEditors(this, m_pBeginEdit, m_pEndEdit);
 }
 
 SeDateTimeEdit *RangeDateTimeEdit::makeEditor(const QString &placeholder)
 {
     auto *editor = new SeDateTimeEdit(this);
-    editor->setButtonSymbols(QAbstractSpinBox::NoButtons);
-    editor->setAlignment(Qt::AlignCenter);
     editor->setDateTime(m_beginDateTime);
-    editor->setNullable(true);
-    editor->setPlaceholderText(placeholder);
-    editor->installEventFilter(this);
-    DateFieldSupport::linkEditorFocusBorder(this, editor);
-    return editor;
+    return detail::RangeEditorSupport::setUpEditor(this, editor, placeholder);
 }
 
 void RangeDateTimeEdit::InitWidget()
@@ -56,14 +47,7 @@ void RangeDateTimeEdit::InitWidget()
 
     m_pBeginEdit = makeEditor(m_beginPlaceholder);
     m_pEndEdit = makeEditor(m_endPlaceholder);
-    m_pConnectLabel = new CLabel(this);
-    m_pConnectLabel->setText(QStringLiteral("-"));
-    m_pConnectLabel->setFixedWidth(7);
-    m_pConnectLabel->setAlignment(Qt::AlignCenter);
-    m_pConnectLabel->setObjectName(QStringLiteral("connectLabel"));
-    m_pConnectLabel->installEventFilter(this);
-    installEventFilter(this);
-    setAttribute(Qt::WA_Hover);
+    m_pConnectLabel = detail::RangeEditorSupport::makeConnectLabel(this);
 
     auto *spacer = new QSpacerItem(4, 20, QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_pLayout = DateFieldSupport::layOut(this, {m_pBeginEdit, m_pConnectLabel, m_pEndEdit}, spacer, m_pIconButton, m_pClearButton);
@@ -128,10 +112,7 @@ void RangeDateTimeEdit::SetConnectLabelShow(bool show)
 void RangeDateTimeEdit::SetDateReadOnly(bool readOnly)
 {
     QLineEdit::setReadOnly(readOnly);
-    for (SeDateTimeEdit *editor : {m_pBeginEdit, m_pEndEdit}) {
-        if (editor)
-            editor->setReadOnly(readOnly);
-    }
+    detail::RangeEditorSupport::setReadOnly(m_pBeginEdit, m_pEndEdit, readOnly);
 }
 
 void RangeDateTimeEdit::BeginDateTimeChanged(const QDateTime &dateTime)
@@ -160,35 +141,19 @@ bool RangeDateTimeEdit::CheckInputDate()
 
 void RangeDateTimeEdit::ClearContent()
 {
-    if (!m_pBeginEdit || !m_pEndEdit || !m_pConnectLabel)
-        return;
-    m_pBeginEdit->clearValue();
-    m_pEndEdit->clearValue();
-    ClearAllFocus();
-    resetAllFocus();
-    emit LineContentsClear();
+    detail::RangeEditorSupport::clearContent(this, m_pBeginEdit, m_pEndEdit, m_pConnectLabel);
 }
 
 void RangeDateTimeEdit::ClearAllFocus()
 {
     clearFocus();
-    if (m_pBeginEdit && m_pEndEdit) {
-        for (SeDateTimeEdit *editor : {m_pBeginEdit, m_pEndEdit}) {
-            editor->clearFocus();
-            editor->setReadOnly(true);
-        }
-    }
+    detail::RangeEditorSupport::releaseFocus(m_pBeginEdit, m_pEndEdit, true);
     update();
 }
 
 void RangeDateTimeEdit::resetAllFocus()
 {
-    if (m_pBeginEdit && m_pEndEdit) {
-        for (SeDateTimeEdit *editor : {m_pBeginEdit, m_pEndEdit}) {
-            editor->clearFocus();
-            editor->setReadOnly(false);
-        }
-    }
+    detail::RangeEditorSupport::releaseFocus(m_pBeginEdit, m_pEndEdit, false);
     update();
 }
 
@@ -216,14 +181,7 @@ void RangeDateTimeEdit::setDefaultPlaceholderText(const QString &begin, const QS
 
 bool RangeDateTimeEdit::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == this) {
-        if (event->type() == QEvent::MouseButtonPress)
-            emit LineContentClicked();
-        const bool filled = m_pBeginEdit && m_pEndEdit && !m_pBeginEdit->isEmpty() && !m_pEndEdit->isEmpty();
-        DateFieldSupport::swapOnHover(event, filled, m_pIconButton, m_pClearButton);
-    } else {
-        DateFieldSupport::hopOnArrow(watched, event, m_pBeginEdit, m_pEndEdit);
-    }
+    detail::RangeEditorSupport::filter(this, watched, event, m_pBeginEdit, m_pEndEdit, m_pIconButton, m_pClearButton);
     return QObject::eventFilter(watched, event);
 }
 

@@ -52,6 +52,14 @@ void OpenPopupShowingCalendar(QWidget *field, QWidget *popup, QWidget *calendarB
         calendarButton->show();
 }
 
+void PrepareRangeFieldPopup(QWidget *field, QWidget *popup)
+{
+    popup->installEventFilter(field);
+    popup->setFocusProxy(field);
+    popup->setWindowModality(Qt::NonModal);
+    popup->setAttribute(Qt::WA_MouseTracking);
+}
+
 void RangeFieldPopupFilter::filter(QEvent *event, bool *closed) const
 {
     if (closed)

@@ -12,6 +12,10 @@ namespace Tovalin {
 // calendar button, not its clear button.
 void OpenPopupShowingCalendar(QWidget *field, QWidget *popup, QWidget *calendarButton);
 
+// A begin/end field's own pop-up: the field watches it and takes its focus;
+// it blocks no window and tracks the mouse.
+void PrepareRangeFieldPopup(QWidget *field, QWidget *popup);
+
 
 // What a begin/end field does with a press or a key of its open pop-up. A
 // press outside both closes the pop-up (closed is true then); a press on the
@@ -49,6 +53,19 @@ struct RangeFieldPopupFilter
         filter.clearAllFocus = std::move(clearAllFocus);
         filter.resetAllFocus = std::move(resetAllFocus);
         return filter;
+    }
+
+    // The filter over field's editors; a press that closes the pop-up makes
+    // the field check the typed range.
+    template <class Field, class Edit>
+    static void filterPopupEvent(Field *field, QWidget *popup, Edit *begin, Edit *end, QEvent *event)
+    {
+        const RangeFieldPopupFilter filter = forEditors(
+            field, popup, begin, end, [field] { field->ClearAllFocus(); }, [field] { field->resetAllFocus(); });
+        bool closed = false;
+        filter.filter(event, &closed);
+        if (closed && begin && end)
+            field->CheckInputDate();
     }
 
 private:

@@ -5,7 +5,7 @@
 namespace Tovalin {
 
 SeDateEdit::SeDateEdit(QWidget *parent)
-    : SeNullableEdit<QDateEdit>(parent, SeEditPrivate::DateKind)
+    : SeNullableDateEdit<QDateEdit, SeDateEdit>(parent, SeEditPrivate::DateKind)
     , m_date(QDate::currentDate())
 {
     init(GetLocaleDateFormat());
@@ -16,21 +16,6 @@ void SeDateEdit::clearValue()
     m_date = QDate();
     m_d->becomeEmpty();
     emit DateEditCleared();
-}
-
-QDate SeDateEdit::date() const
-{
-    return m_d->isNull() ? QDate() : QDateEdit::date();
-}
-
-QDateTime SeDateEdit::dateTime() const
-{
-    return m_d->isNull() ? QDateTime() : QDateEdit::dateTime();
-}
-
-QTime SeDateEdit::time() const
-{
-    return m_d->isNull() ? QTime() : QDateEdit::time();
 }
 
 bool SeDateEdit::isValid() const
@@ -54,22 +39,16 @@ void SeDateEdit::setDate(const QDate &date)
     // Refused while nullable: the editor then holds what it shows, the
     // stored date or nothing.
     const QDate taken = m_d->nullable && !date.isValid() ? m_date : date;
-    if (m_d->nullable && !taken.isValid()) {
-        m_d->becomeEmpty();
+    if (!takeValue(taken))
         return;
-    }
-    m_d->empty = false;
     QDateEdit::setDate(taken);
     m_date = QDateEdit::date();
 }
 
 void SeDateEdit::setTime(const QTime &time)
 {
-    if (m_d->nullable && !time.isValid()) {
-        m_d->becomeEmpty();
+    if (!takeValue(time))
         return;
-    }
-    m_d->empty = false;
     QDateEdit::setTime(time);
 }
 

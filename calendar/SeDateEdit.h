@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calendar/SeNullableEdit.h"
+#include "calendar/SeNullableDateEdit.h"
 #include "foundation/Global.h"
 
 #include <QtCore/QDate>
@@ -13,17 +13,13 @@ namespace Tovalin {
 // Typed text becomes the value only once it fits the format and makes a
 // date within the editor's limits; a refused value brings back the last
 // accepted one.
-class TOVALIN_EXPORT SeDateEdit : public SeNullableEdit<QDateEdit>
+class TOVALIN_EXPORT SeDateEdit : public SeNullableDateEdit<QDateEdit, SeDateEdit>
 {
     Q_OBJECT
 public:
     explicit SeDateEdit(QWidget *parent = nullptr);
 
     void clearValue() override;
-    // Null while nullable and empty.
-    QDate date() const;
-    QDateTime dateTime() const;
-    QTime time() const;
     bool isValid() const override;
     void CheckInputText(bool restore) override;
 
@@ -39,11 +35,6 @@ public slots:
     void setTime(const QTime &time);
     void setPreviousDate();
     void setPlaceholderText(const QString &text);
-
-protected:
-    void emitTextClicked() override { emit DateEditClicked(); }
-    void emitFocusIn() override { emit SignalFocusIn(); }
-    void emitFocusOut() override { emit SignalFocusOut(); }
 
 private:
     void reshowStored();

@@ -5,7 +5,7 @@
 namespace Tovalin {
 
 SeDateTimeEdit::SeDateTimeEdit(QWidget *parent)
-    : SeNullableEdit<QDateTimeEdit>(parent, SeEditPrivate::DateTimeKind)
+    : SeNullableDateEdit<QDateTimeEdit, SeDateTimeEdit>(parent, SeEditPrivate::DateTimeKind)
     , m_dateTime(QDateTime::currentDateTime())
 {
     init(GetLocaleDateTimeFormat());
@@ -18,21 +18,6 @@ void SeDateTimeEdit::clearValue()
     emit DateEditCleared();
 }
 
-QDate SeDateTimeEdit::date() const
-{
-    return m_d->isNull() ? QDate() : QDateTimeEdit::date();
-}
-
-QDateTime SeDateTimeEdit::dateTime() const
-{
-    return m_d->isNull() ? QDateTime() : QDateTimeEdit::dateTime();
-}
-
-QTime SeDateTimeEdit::time() const
-{
-    return m_d->isNull() ? QTime() : QDateTimeEdit::time();
-}
-
 bool SeDateTimeEdit::isValid() const
 {
     return m_dateTime.isValid();
@@ -43,33 +28,24 @@ void SeDateTimeEdit::setDateTime(const QDateTime &dateTime)
     // Refused while nullable: the editor then holds what it shows, the
     // stored value or nothing.
     const QDateTime taken = m_d->nullable && !dateTime.isValid() ? m_dateTime : dateTime;
-    if (m_d->nullable && !taken.isValid()) {
-        m_d->becomeEmpty();
+    if (!takeValue(taken))
         return;
-    }
-    m_d->empty = false;
     QDateTimeEdit::setDateTime(taken);
     m_dateTime = QDateTimeEdit::dateTime();
 }
 
 void SeDateTimeEdit::setDate(const QDate &date)
 {
-    if (m_d->nullable && !date.isValid()) {
-        m_d->becomeEmpty();
+    if (!takeValue(date))
         return;
-    }
-    m_d->empty = false;
     QDateTimeEdit::setDate(date);
     m_dateTime = QDateTimeEdit::dateTime();
 }
 
 void SeDateTimeEdit::setTime(const QTime &time)
 {
-    if (m_d->nullable && !time.isValid()) {
-        m_d->becomeEmpty();
+    if (!takeValue(time))
         return;
-    }
-    m_d->empty = false;
     QDateTimeEdit::setTime(time);
     m_dateTime = QDateTimeEdit::dateTime();
 }

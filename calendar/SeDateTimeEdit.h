@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calendar/SeNullableEdit.h"
+#include "calendar/SeNullableDateEdit.h"
 #include "foundation/Global.h"
 
 #include <QtCore/QDateTime>
@@ -11,17 +11,13 @@ namespace Tovalin {
 // A date-time editor in the GUI locale's date-time format that may hold no
 // value. Typed text becomes the value only once it fits the format and makes
 // a date-time within the editor's limits.
-class TOVALIN_EXPORT SeDateTimeEdit : public SeNullableEdit<QDateTimeEdit>
+class TOVALIN_EXPORT SeDateTimeEdit : public SeNullableDateEdit<QDateTimeEdit, SeDateTimeEdit>
 {
     Q_OBJECT
 public:
     explicit SeDateTimeEdit(QWidget *parent = nullptr);
 
     void clearValue() override;
-    // Null while nullable and empty.
-    QDate date() const;
-    QDateTime dateTime() const;
-    QTime time() const;
     bool isValid() const override;
     void CheckInputText(bool restore) override;
 
@@ -37,11 +33,6 @@ public slots:
     void setTime(const QTime &time);
     void setPreviousDate();
     void setPlaceholderText(const QString &text);
-
-protected:
-    void emitTextClicked() override { emit DateEditClicked(); }
-    void emitFocusIn() override { emit SignalFocusIn(); }
-    void emitFocusOut() override { emit SignalFocusOut(); }
 
 private:
     QDateTime m_dateTime;

@@ -62,6 +62,19 @@ protected:
         m_d->applyAlignment(m_d->kind == SeEditPrivate::DateTimeKind);
     }
 
+    // Whether the editor is to show value: false, and the editor empties,
+    // when value is invalid while the editor is nullable.
+    template <typename Value>
+    bool takeValue(const Value &value)
+    {
+        if (m_d->nullable && !value.isValid()) {
+            m_d->becomeEmpty();
+            return false;
+        }
+        m_d->empty = false;
+        return true;
+    }
+
     virtual void emitTextClicked() = 0;
     virtual void emitFocusIn() = 0;
     virtual void emitFocusOut() = 0;

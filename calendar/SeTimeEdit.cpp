@@ -32,11 +32,8 @@ bool SeTimeEdit::isValid() const
 
 void SeTimeEdit::setTime(const QTime &time)
 {
-    if (m_d->nullable && !time.isValid()) {
-        m_d->becomeEmpty();
+    if (!takeValue(time))
         return;
-    }
-    m_d->empty = false;
     QTimeEdit::setTime(time);
     m_time = QTimeEdit::time();
 }

@@ -35,25 +35,11 @@ void SingleDateEdit::InitWidget()
     DateFieldSupport::makeButtons(this, m_pIconButton, m_pClearButton);
 
     m_pDateEdit = new SeDateEdit(this);
-    m_pDateEdit->setButtonSymbols(QAbstractSpinBox::NoButtons);
     m_pDateEdit->setFixedWidth(80);
-    m_pDateEdit->setAttribute(Qt::WA_MouseTracking);
-    m_pDateEdit->setNullable(true);
-    m_pDateEdit->repaint();
-    m_pDateEdit->setPlaceholderText(m_placeholderText);
-    const int width = this->width() - 16 - m_pIconButton->width();
-    if (width >= 0)
-        m_pDateEdit->setFixedWidth(width);
-
-    m_pDateEdit->installEventFilter(this);
-    installEventFilter(this);
-    // Enter and leave reach the filter as hover events.
-    setAttribute(Qt::WA_Hover);
+    DateFieldSupport::setUpSingleEditor(this, m_pDateEdit, m_placeholderText, m_pIconButton);
 
     m_pSpacer = new QSpacerItem(20, 20, QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_pLayout = DateFieldSupport::layOut(this, {m_pDateEdit}, m_pSpacer, m_pIconButton, m_pClearButton);
-
-    DateFieldSupport::linkFocusBorder(this, m_pDateEdit);
     QLineEdit::setReadOnly(true);
 }
 
@@ -137,11 +123,8 @@ void SingleDateEdit::setDefaultPlaceholderText(const QString &text)
 
 bool SingleDateEdit::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == this) {
-        if (event->type() == QEvent::MouseButtonPress)
-            emit LineContentClicked();
-        DateFieldSupport::swapOnHover(event, m_pDateEdit && !m_pDateEdit->isEmpty(), m_pIconButton, m_pClearButton);
-    }
+    DateFieldSupport::filterFrame(this, watched, event, m_pDateEdit && !m_pDateEdit->isEmpty(), m_pIconButton,
+                                  m_pClearButton);
     return QObject::eventFilter(watched, event);
 }
 

@@ -33,24 +33,10 @@ void SingleDateTimeEdit::InitWidget()
     DateFieldSupport::makeButtons(this, m_pIconButton, m_pClearButton);
 
     m_pDateTimeEdit = new SeDateTimeEdit(this);
-    m_pDateTimeEdit->setButtonSymbols(QAbstractSpinBox::NoButtons);
-    m_pDateTimeEdit->setAttribute(Qt::WA_MouseTracking);
-    m_pDateTimeEdit->setNullable(true);
-    m_pDateTimeEdit->repaint();
-    m_pDateTimeEdit->setPlaceholderText(m_placeholderText);
-    const int width = this->width() - 16 - m_pIconButton->width();
-    if (width >= 0)
-        m_pDateTimeEdit->setFixedWidth(width);
-
-    m_pDateTimeEdit->installEventFilter(this);
-    installEventFilter(this);
-    // Enter and leave reach the filter as hover events.
-    setAttribute(Qt::WA_Hover);
+    DateFieldSupport::setUpSingleEditor(this, m_pDateTimeEdit, m_placeholderText, m_pIconButton);
 
     m_pSpacer = new QSpacerItem(20, 20, QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_pLayout = DateFieldSupport::layOut(this, {m_pDateTimeEdit}, m_pSpacer, m_pIconButton, m_pClearButton);
-
-    DateFieldSupport::linkEditorFocusBorder(this, m_pDateTimeEdit);
     QLineEdit::setReadOnly(true);
 }
 
@@ -142,12 +128,8 @@ void SingleDateTimeEdit::setDefaultPlaceholderText(QString text)
 
 bool SingleDateTimeEdit::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == this) {
-        if (event->type() == QEvent::MouseButtonPress)
-            emit LineContentClicked();
-        DateFieldSupport::swapOnHover(event, m_pDateTimeEdit && !m_pDateTimeEdit->isEmpty(), m_pIconButton,
-                                      m_pClearButton);
-    }
+    DateFieldSupport::filterFrame(this, watched, event, m_pDateTimeEdit && !m_pDateTimeEdit->isEmpty(), m_pIconButton,
+                                  m_pClearButton);
     return QObject::eventFilter(watched, event);
 }
 

@@ -33,24 +33,11 @@ void CTimeLineEdit::InitWidget()
     m_pIconButton->setStyleSheet(QStringLiteral("background-color:transparent;"));
 
     m_pTimeEdit = new SeTimeEdit(this);
-    m_pTimeEdit->setButtonSymbols(QAbstractSpinBox::NoButtons);
-    m_pTimeEdit->setPlaceholderText(m_placeholderText);
     m_pTimeEdit->setFixedWidth(80);
-    m_pTimeEdit->setAttribute(Qt::WA_MouseTracking);
-    m_pTimeEdit->setNullable(true);
-    m_pTimeEdit->repaint();
-    m_pTimeEdit->installEventFilter(this);
-    const int width = this->width() - 16 - m_pIconButton->width();
-    if (width >= 0)
-        m_pTimeEdit->setFixedWidth(width);
+    DateFieldSupport::setUpSingleEditor(this, m_pTimeEdit, m_placeholderText, m_pIconButton);
 
     m_pSpacer = new QSpacerItem(20, 20, QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_pLayout = DateFieldSupport::layOut(this, {m_pTimeEdit}, m_pSpacer, m_pIconButton, m_pClearButton);
-
-    DateFieldSupport::linkEditorFocusBorder(this, m_pTimeEdit);
-    installEventFilter(this);
-    // Enter and leave reach the filter as hover events.
-    setAttribute(Qt::WA_Hover);
     QLineEdit::setReadOnly(true);
 }
 
@@ -125,11 +112,8 @@ void CTimeLineEdit::setDefaultPlaceholderText(const QString &text)
 
 bool CTimeLineEdit::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == this) {
-        if (event->type() == QEvent::MouseButtonPress)
-            emit LineContentClicked();
-        DateFieldSupport::swapOnHover(event, m_pTimeEdit && !m_pTimeEdit->isEmpty(), m_pIconButton, m_pClearButton);
-    }
+    DateFieldSupport::filterFrame(this, watched, event, m_pTimeEdit && !m_pTimeEdit->isEmpty(), m_pIconButton,
+                                  m_pClearButton);
     return QObject::eventFilter(watched, event);
 }
 

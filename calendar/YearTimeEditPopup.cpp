@@ -17,15 +17,8 @@ CYearTimeEditPopup::CYearTimeEditPopup(QWidget *parent)
 {
     setObjectName(QStringLiteral("YearTimeEditPopupClass"));
     resize(318, 205);
-    setFrameShape(QFrame::NoFrame);
-    setFrameShadow(QFrame::Sunken);
+    QGridLayout *layout = SetUpPickerFrame(this, QMargins(), m_pTable);
     setWindowTitle(QCoreApplication::translate("YearTimeEditPopupClass", "Frame"));
-    auto *layout = new QGridLayout(this);
-    layout->setObjectName(QStringLiteral("gridLayout"));
-    layout->setSpacing(0);
-    layout->setContentsMargins(0, 0, 0, 0);
-    m_pTable = new CNewTableWidget(this);
-    m_pTable->setObjectName(QStringLiteral("tableWidget"));
     m_pTable->setColumnCount(4);
     m_pTable->setRowCount(3);
     m_pTable->setMaximumSize(65535, 65535);

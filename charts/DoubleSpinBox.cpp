@@ -1,7 +1,6 @@
 #include "charts/DoubleSpinBox.h"
 
 #include "charts/SpinBoxButtons.h"
-#include "widgets/ForbiddenCursorGuard.h"
 
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QLineEdit>
@@ -17,12 +16,7 @@ CDoubleSpinBox::CDoubleSpinBox(QWidget *parent)
         this, lineEdit(), [this](int direction) { setValue(value() + direction * singleStep()); },
         [this] { return minimum(); }, [this] { return maximum(); });
     connect(this, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, [this] { onValueChanged(text()); });
-    connect(lineEdit(), &QLineEdit::textChanged, this, [this] {
-        updateButtonState();
-        emit textChanged(text());
-    });
-    m_pButtons->updateAlignment();
-    new CForbiddenCursorGuard(this);
+    m_pButtons->follow([this](const QString &) { emit textChanged(text()); });
     installEventFilter(this);
 }
 
@@ -71,11 +65,7 @@ void CDoubleSpinBox::pullIntoRange()
     double number = lineEdit()->text().toDouble(&ok);
     if (!ok)
         number = 0.0;
-    if (number > maximum())
-        setValue(maximum());
-    else if (number < minimum())
-        setValue(minimum());
-    emit textChanged(text());
+    CSpinBoxButtons::pullIntoRange(this, number);
 }
 
 } // namespace Tovalin

@@ -1,7 +1,6 @@
 #include "charts/SpinBox.h"
 
 #include "charts/SpinBoxButtons.h"
-#include "widgets/ForbiddenCursorGuard.h"
 
 #include <QtCore/QRegExp>
 #include <QtGui/QKeyEvent>
@@ -25,12 +24,7 @@ CSpinBox::CSpinBox(QWidget *parent)
         },
         [this] { return double(minimum()); }, [this] { return double(maximum()); });
     connect(this, QOverload<int>::of(&QSpinBox::valueChanged), this, [this] { onValueChanged(text()); });
-    connect(lineEdit(), &QLineEdit::textChanged, this, [this](const QString &text) {
-        updateButtonState();
-        emit textChanged(text);
-    });
-    m_pButtons->updateAlignment();
-    new CForbiddenCursorGuard(this);
+    m_pButtons->follow([this](const QString &text) { emit textChanged(text); });
     installEventFilter(this);
 }
 
@@ -94,11 +88,7 @@ void CSpinBox::pullIntoRange()
         else
             number = 0;
     }
-    if (number > maximum())
-        setValue(maximum());
-    else if (number < minimum())
-        setValue(minimum());
-    emit textChanged(text());
+    CSpinBoxButtons::pullIntoRange(this, number);
 }
 
 } // namespace Tovalin

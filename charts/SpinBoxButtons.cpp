@@ -1,6 +1,7 @@
 #include "charts/SpinBoxButtons.h"
 
 #include "Button/IconPushButton.h"
+#include "widgets/ForbiddenCursorGuard.h"
 
 #include <QtCore/QTimer>
 #include <QtWidgets/QAbstractSpinBox>
@@ -104,6 +105,16 @@ void CSpinBoxButtons::updateButtonState()
 void CSpinBoxButtons::updateAlignment()
 {
     m_box->setAlignment(m_box->layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft);
+}
+
+void CSpinBoxButtons::follow(const std::function<void(const QString &)> &edited)
+{
+    connect(m_edit, &QLineEdit::textChanged, this, [this, edited](const QString &text) {
+        updateButtonState();
+        edited(text);
+    });
+    updateAlignment();
+    new CForbiddenCursorGuard(m_box);
 }
 
 } // namespace Tovalin

@@ -8,6 +8,7 @@
 
 class QAbstractSpinBox;
 class QLineEdit;
+class QString;
 class QTimer;
 class QVBoxLayout;
 
@@ -35,6 +36,22 @@ public:
     void updateButtonState();
     // Text alignment for the box's reading direction.
     void updateAlignment();
+    // Every edit of the box's text updates the buttons, then goes to edited;
+    // the text takes the alignment of the reading direction; a disabled box
+    // shows the forbidden cursor.
+    void follow(const std::function<void(const QString &)> &edited);
+
+    // A typed number past a limit of the box brings the box to that limit;
+    // the box then reports its text.
+    template <typename Box, typename Number>
+    static void pullIntoRange(Box *box, Number typed)
+    {
+        if (typed > box->maximum())
+            box->setValue(box->maximum());
+        else if (typed < box->minimum())
+            box->setValue(box->minimum());
+        emit box->textChanged(box->text());
+    }
 
 private:
     void stepUp();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtCore/QByteArray>
+#include <QtGui/QHoverEvent>
 #include <QtTest/QtTest>
 #include <QtWidgets/QAbstractSpinBox>
 #include <QtWidgets/QApplication>
@@ -41,6 +42,28 @@ inline void pressReturn(QAbstractSpinBox *box)
 {
     QTest::keyClick(innerEdit(box), Qt::Key_Return);
 }
+
+// The hover event a field's frame gets when the pointer enters or leaves it.
+inline void hover(QWidget *widget, QEvent::Type type)
+{
+    QHoverEvent event(type, QPointF(5, 5), QPointF(-1, -1));
+    QApplication::sendEvent(widget, &event);
+}
+
+// A field, width by 32 at (10, 10), in a shown window 40 pixels wider.
+template <class Field>
+struct FieldForm
+{
+    QWidget window;
+    Field *field = nullptr;
+    explicit FieldForm(int width)
+    {
+        window.resize(width + 40, 60);
+        field = new Field(&window);
+        field->setGeometry(10, 10, width, 32);
+        window.show();
+    }
+};
 
 } // namespace DateEditTest
 

@@ -4,6 +4,7 @@
 
 #include <QtGui/QScreen>
 #include <QtTest/QtTest>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QWidget>
 
@@ -42,6 +43,24 @@ inline void keyToPopup(QWidget *popup, Qt::Key key)
 {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
     QApplication::sendEvent(popup, &press);
+}
+
+// With the pop-up open, a click into the end editor's text gives it the
+// focus; Left at its start puts the caret at the end of the begin editor,
+// whose text stays.
+template <typename Edit>
+void hopBackFromEnd(QWidget *popup, Edit *begin, Edit *end)
+{
+    QLineEdit *endLine = end->template findChild<QLineEdit *>();
+    clickThroughPopup(popup, endLine, QPoint(2, endLine->height() / 2));
+    QVERIFY(popup->isVisible());
+    QVERIFY(end->hasFocus());
+    end->SetCursorPosition(0);
+    const QString beginText = begin->text();
+    keyToPopup(popup, Qt::Key_Left);
+    QVERIFY(begin->hasFocus());
+    QCOMPARE(begin->CursorPosition(), begin->text().size());
+    QCOMPARE(begin->text(), beginText);
 }
 
 } // namespace RangeFieldTest

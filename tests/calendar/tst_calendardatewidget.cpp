@@ -35,12 +35,7 @@ private:
     CCalendarDateWidget *panel = nullptr;
 
     CCalendarWidget *calendar() const { return panel->GetCalendarWidget(); }
-    void clickDay(const QDate &date)
-    {
-        const QPoint at = cellCenter(*calendar(), date);
-        press(calendar()->GetView()->viewport(), at);
-        release(calendar()->GetView()->viewport(), at);
-    }
+    void clickDay(const QDate &date) { CalendarTest::clickDay(*calendar(), date); }
     // The colour each day of the shown page carries, as far as the week goes.
     void verifyWeek(const QDate &first)
     {

@@ -68,9 +68,7 @@ private slots:
 
     void init()
     {
-        calendar = new CCalendarWidget;
-        calendar->SetFirstDayOfWeek(Qt::Sunday);
-        calendar->show();
+        calendar = showSundayCalendar();
         QVERIFY(QTest::qWaitForWindowExposed(calendar));
     }
 

@@ -52,6 +52,17 @@ struct Host
         below->setGeometry(400, 20, 200, 200);
         window.show();
     }
+    // A calendar pop-up of the window, shown near its top left corner, at
+    // date when one is given.
+    CCalendarTimePopup *showPopup(const QDate &date = QDate())
+    {
+        auto *popup = new CCalendarTimePopup(&window);
+        if (date.isValid())
+            popup->SetDate(date);
+        popup->move(window.mapToGlobal(QPoint(10, 10)));
+        popup->show();
+        return popup;
+    }
 };
 
 QPoint outsidePoint(QWidget *popup, const Host &host)
@@ -224,18 +235,13 @@ private slots:
     void calendarPopupClickActivatesAndCloses()
     {
         Host host;
-        auto *popup = new CCalendarTimePopup(&host.window);
-        popup->SetDate(QDate(2019, 11, 13));
-        popup->move(host.window.mapToGlobal(QPoint(10, 10)));
-        popup->show();
+        CCalendarTimePopup *popup = host.showPopup(QDate(2019, 11, 13));
         QVERIFY(QTest::qWaitForWindowExposed(popup));
         QSignalSpy activated(popup, &CCalendarTimePopup::activated);
         QSignalSpy selected(popup, &CCalendarTimePopup::newDateSelected);
         QSignalSpy hiding(popup, &CCalendarTimePopup::hidingCalendar);
         CCalendarWidget *calendar = popup->GetCalendarTimeWidget()->GetCalendarWidget();
-        const QPoint at = cellCenter(*calendar, QDate(2019, 11, 20));
-        press(calendar->GetView()->viewport(), at);
-        release(calendar->GetView()->viewport(), at);
+        clickDay(*calendar, QDate(2019, 11, 20));
         QCOMPARE(activated.count(), 1);
         QCOMPARE(activated.at(0).at(0).toDate(), QDate(2019, 11, 20));
         QCOMPARE(selected.count(), 1);
@@ -247,10 +253,7 @@ private slots:
     void calendarPopupEscapeHandsBackLastSetDate()
     {
         Host host;
-        auto *popup = new CCalendarTimePopup(&host.window);
-        popup->SetDate(QDate(2019, 11, 13));
-        popup->move(host.window.mapToGlobal(QPoint(10, 10)));
-        popup->show();
+        CCalendarTimePopup *popup = host.showPopup(QDate(2019, 11, 13));
         QVERIFY(QTest::qWaitForWindowExposed(popup));
         // An earlier pick marks the date as chosen.
         popup->GetCalendarTimeWidget()->GetCalendarWidget()->SetSelectedDate(QDate(2019, 11, 14));
@@ -271,9 +274,7 @@ private slots:
     void calendarPopupPressOutsideLeftToItsField()
     {
         Host host;
-        auto *popup = new CCalendarTimePopup(&host.window);
-        popup->move(host.window.mapToGlobal(QPoint(10, 10)));
-        popup->show();
+        CCalendarTimePopup *popup = host.showPopup();
         QVERIFY(QTest::qWaitForWindowExposed(popup));
         QSignalSpy reset(popup, &CCalendarTimePopup::resetButton);
         QTest::mousePress(popup->windowHandle(), Qt::LeftButton, Qt::NoModifier, outsidePoint(popup, host));

@@ -37,12 +37,7 @@ private:
         const QPoint at = view()->visualRect(view()->model()->index(row, 0)).center();
         QTest::mouseClick(view()->viewport(), Qt::LeftButton, Qt::NoModifier, at);
     }
-    void clickDay(const QDate &date)
-    {
-        const QPoint at = cellCenter(*calendar(), date);
-        press(calendar()->GetView()->viewport(), at);
-        release(calendar()->GetView()->viewport(), at);
-    }
+    void clickDay(const QDate &date) { CalendarTest::clickDay(*calendar(), date); }
 
 private slots:
     void initTestCase() { fixLocale(); }

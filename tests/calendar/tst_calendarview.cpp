@@ -30,10 +30,7 @@ private slots:
 
     void init()
     {
-        calendar = new CCalendarWidget;
-        calendar->SetFirstDayOfWeek(Qt::Sunday);
-        calendar->SetSelectedDate(QDate(2022, 3, 15));
-        calendar->show();
+        calendar = showSundayCalendar(QDate(2022, 3, 15));
         QVERIFY(QTest::qWaitForWindowExposed(calendar));
     }
 

@@ -28,12 +28,7 @@ private:
         connect(calendar, &CCalendarWidget::SignalChangeDate, this, [this] { order << QStringLiteral("change"); });
         connect(calendar, &CCalendarWidget::SignalClicked, this, [this] { order << QStringLiteral("clicked"); });
     }
-    void click(const QDate &date)
-    {
-        const QPoint at = cellCenter(*calendar, date);
-        press(calendar->GetView()->viewport(), at);
-        release(calendar->GetView()->viewport(), at);
-    }
+    void click(const QDate &date) { clickDay(*calendar, date); }
     CIconStatusButton *button(const char *name) const
     {
         return calendar->findChild<CIconStatusButton *>(QString::fromLatin1(name));
@@ -44,10 +39,7 @@ private slots:
 
     void init()
     {
-        calendar = new CCalendarWidget;
-        calendar->SetFirstDayOfWeek(Qt::Sunday);
-        calendar->SetSelectedDate(QDate(2022, 3, 15));
-        calendar->show();
+        calendar = showSundayCalendar(QDate(2022, 3, 15));
         QVERIFY(QTest::qWaitForWindowExposed(calendar));
     }
 

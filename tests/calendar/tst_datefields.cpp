@@ -82,10 +82,7 @@ class TestDateFields : public QObject
 private slots:
     void initTestCase()
     {
-        qputenv("TZ", "Asia/Shanghai");
-        tzset();
-        fixLocale();
-        CDropProperty::Instance().m_dropMargin = 4;
+        pinFieldSetting("Asia/Shanghai");
     }
 
     void dateEditEmptyOpening()

@@ -15,28 +15,13 @@ using namespace Tovalin;
 using namespace CalendarTest;
 using namespace RangeFieldTest;
 
-namespace {
-
-void clickDay(CCalendarTimeWidget *panel, const QDate &date)
-{
-    CCalendarWidget *calendar = panel->GetCalendarWidget();
-    const QPoint at = cellCenter(*calendar, date);
-    press(calendar->GetView()->viewport(), at);
-    release(calendar->GetView()->viewport(), at);
-}
-
-} // namespace
-
 class TestDateTimeEdit : public QObject
 {
     Q_OBJECT
 private slots:
     void initTestCase()
     {
-        qputenv("TZ", "UTC");
-        tzset();
-        fixLocale();
-        CDropProperty::Instance().m_dropMargin = 4;
+        pinFieldSetting();
     }
 
     void constructors()

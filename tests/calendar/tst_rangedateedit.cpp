@@ -23,14 +23,6 @@ QDate selectedIn(CCalendarTimeWidget *panel)
     return panel->GetCalendarWidget()->GetSelectedDate();
 }
 
-void clickDay(CCalendarTimeWidget *panel, const QDate &date)
-{
-    CCalendarWidget *calendar = panel->GetCalendarWidget();
-    const QPoint at = cellCenter(*calendar, date);
-    press(calendar->GetView()->viewport(), at);
-    release(calendar->GetView()->viewport(), at);
-}
-
 QLineEdit *lineOf(SeDateEdit *editor)
 {
     return editor->findChild<QLineEdit *>();
@@ -44,10 +36,7 @@ class TestRangeDateEdit : public QObject
 private slots:
     void initTestCase()
     {
-        qputenv("TZ", "UTC");
-        tzset();
-        fixLocale();
-        CDropProperty::Instance().m_dropMargin = 4;
+        pinFieldSetting();
     }
 
     void startsOnTodayWithoutPopup()
@@ -179,16 +168,9 @@ private slots:
         CBeginEndCalendarTimePopup *popup = form.field->GetPopup();
         SeDateEdit *begin = form.field->BeginDateEdit();
         SeDateEdit *end = form.field->EndDateEdit();
-        QLineEdit *endLine = lineOf(end);
-        clickThroughPopup(popup, endLine, QPoint(2, endLine->height() / 2));
-        QVERIFY(popup->isVisible());
-        QVERIFY(end->hasFocus());
-        end->SetCursorPosition(0);
-        const QString beginText = begin->text();
-        keyToPopup(popup, Qt::Key_Left);
-        QVERIFY(begin->hasFocus());
-        QCOMPARE(begin->CursorPosition(), begin->text().size());
-        QCOMPARE(begin->text(), beginText);
+        hopBackFromEnd(popup, begin, end);
+        if (QTest::currentTestFailed())
+            return;
 
         keyToPopup(popup, Qt::Key_Right);
         QVERIFY(end->hasFocus());

@@ -20,10 +20,7 @@ namespace {
 
 void pickAndConfirm(CCalendarDatePopup *popup, const QDate &date)
 {
-    CCalendarWidget *calendar = popup->GetCalendarWidget();
-    const QPoint at = cellCenter(*calendar, date);
-    press(calendar->GetView()->viewport(), at);
-    release(calendar->GetView()->viewport(), at);
+    clickDay(*popup->GetCalendarWidget(), date);
     QTest::mouseClick(popup->GetConfirmBtn(), Qt::LeftButton);
 }
 
@@ -35,10 +32,7 @@ class TestRangeDateLineEdit : public QObject
 private slots:
     void initTestCase()
     {
-        qputenv("TZ", "UTC");
-        tzset();
-        fixLocale();
-        CDropProperty::Instance().m_dropMargin = 4;
+        pinFieldSetting();
     }
 
     void weekOfDate_data()

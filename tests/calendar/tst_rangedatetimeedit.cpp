@@ -27,14 +27,6 @@ CInfoDlg *visibleTip()
     return nullptr;
 }
 
-void clickDay(CCalendarTimeWidget *panel, const QDate &date)
-{
-    CCalendarWidget *calendar = panel->GetCalendarWidget();
-    const QPoint at = cellCenter(*calendar, date);
-    press(calendar->GetView()->viewport(), at);
-    release(calendar->GetView()->viewport(), at);
-}
-
 const QDateTime kMin(QDate(2019, 3, 1), QTime(8, 0, 0));
 const QDateTime kMax(QDate(2019, 3, 31), QTime(18, 0, 0));
 
@@ -46,10 +38,7 @@ class TestRangeDateTimeEdit : public QObject
 private slots:
     void initTestCase()
     {
-        qputenv("TZ", "UTC");
-        tzset();
-        fixLocale();
-        CDropProperty::Instance().m_dropMargin = 4;
+        pinFieldSetting();
     }
 
     void cleanup()
@@ -212,16 +201,7 @@ private slots:
         CBeginEndCalendarTimePopup *popup = form.field->GetPopup();
         SeDateTimeEdit *begin = form.field->BeginDateTimeEdit();
         SeDateTimeEdit *end = form.field->EndDateTimeEdit();
-        QLineEdit *endLine = end->findChild<QLineEdit *>();
-        clickThroughPopup(popup, endLine, QPoint(2, endLine->height() / 2));
-        QVERIFY(popup->isVisible());
-        QVERIFY(end->hasFocus());
-        end->SetCursorPosition(0);
-        const QString beginText = begin->text();
-        keyToPopup(popup, Qt::Key_Left);
-        QVERIFY(begin->hasFocus());
-        QCOMPARE(begin->CursorPosition(), begin->text().size());
-        QCOMPARE(begin->text(), beginText);
+        hopBackFromEnd(popup, begin, end);
     }
 };
 

@@ -11,28 +11,17 @@ using namespace Tovalin;
 
 namespace {
 
-struct Form
+struct Form : DateEditTest::FieldForm<SingleDateTimeEdit>
 {
-    QWidget window;
-    SingleDateTimeEdit *field = nullptr;
     Form()
+        : FieldForm(220)
     {
-        window.resize(260, 60);
-        field = new SingleDateTimeEdit(&window);
-        field->setGeometry(10, 10, 220, 32);
-        window.show();
     }
 };
 
 QLineEdit *line(SingleDateTimeEdit *field)
 {
     return DateEditTest::innerEdit(field->DateTimeEdit());
-}
-
-void hover(QWidget *widget, QEvent::Type type)
-{
-    QHoverEvent event(type, QPointF(5, 5), QPointF(-1, -1));
-    QApplication::sendEvent(widget, &event);
 }
 
 const QDateTime kNoon(QDate(2019, 3, 15), QTime(12, 30, 45));
@@ -143,9 +132,9 @@ private slots:
         else
             form.field->ClearContent();
         auto *clear = form.field->findChild<CIconPushButton *>(QStringLiteral("clearButton"));
-        hover(form.field, QEvent::HoverEnter);
+        DateEditTest::hover(form.field, QEvent::HoverEnter);
         QCOMPARE(clear->isVisible(), filled);
-        hover(form.field, QEvent::HoverLeave);
+        DateEditTest::hover(form.field, QEvent::HoverLeave);
         QVERIFY(!clear->isVisible());
         QVERIFY(form.field->IconPushButton()->isVisible());
     }
@@ -158,7 +147,7 @@ private slots:
         QStringList order;
         connect(form.field->DateTimeEdit(), &SeDateTimeEdit::DateEditCleared, this, [&order] { order << "editor"; });
         connect(form.field, &SingleDateTimeEdit::LineContentsClear, this, [&order] { order << "field"; });
-        hover(form.field, QEvent::HoverEnter);
+        DateEditTest::hover(form.field, QEvent::HoverEnter);
         QTest::mouseClick(form.field->findChild<CIconPushButton *>(QStringLiteral("clearButton")), Qt::LeftButton);
         QCOMPARE(order, QStringList({"editor", "field"}));
         QVERIFY(form.field->CurTimeIsEmpty());

@@ -12,28 +12,17 @@ using namespace Tovalin;
 
 namespace {
 
-struct Form
+struct Form : DateEditTest::FieldForm<CTimeLineEdit>
 {
-    QWidget window;
-    CTimeLineEdit *field = nullptr;
     Form()
+        : FieldForm(200)
     {
-        window.resize(240, 60);
-        field = new CTimeLineEdit(&window);
-        field->setGeometry(10, 10, 200, 32);
-        window.show();
     }
 };
 
 QLineEdit *line(CTimeLineEdit *field)
 {
     return DateEditTest::innerEdit(field->TimeEdit());
-}
-
-void hover(QWidget *widget, QEvent::Type type)
-{
-    QHoverEvent event(type, QPointF(5, 5), QPointF(-1, -1));
-    QApplication::sendEvent(widget, &event);
 }
 
 } // namespace
@@ -120,10 +109,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&form.window));
         form.field->SetTime(filled ? QTime(7, 15, 0) : QTime());
         auto *clear = form.field->findChild<CIconPushButton *>(QStringLiteral("clearButton"));
-        hover(form.field, QEvent::HoverEnter);
+        DateEditTest::hover(form.field, QEvent::HoverEnter);
         QCOMPARE(clear->isVisible(), filled);
         QCOMPARE(form.field->IconPushButton()->isVisible(), !filled);
-        hover(form.field, QEvent::HoverLeave);
+        DateEditTest::hover(form.field, QEvent::HoverLeave);
         QVERIFY(!clear->isVisible());
         QVERIFY(form.field->IconPushButton()->isVisible());
     }
@@ -136,7 +125,7 @@ private slots:
         QStringList order;
         connect(form.field->TimeEdit(), &SeTimeEdit::TimeEditCleared, this, [&order] { order << "editor"; });
         connect(form.field, &CTimeLineEdit::LineContentsClear, this, [&order] { order << "field"; });
-        hover(form.field, QEvent::HoverEnter);
+        DateEditTest::hover(form.field, QEvent::HoverEnter);
         auto *clear = form.field->findChild<CIconPushButton *>(QStringLiteral("clearButton"));
         QTest::mouseClick(clear, Qt::LeftButton);
         QCOMPARE(order, QStringList({"editor", "field"}));
@@ -174,7 +163,7 @@ private slots:
         QVERIFY(!form.field->IconPushButton());
         QVERIFY(!form.field->findChild<CIconPushButton *>());
         form.field->SetTime(QTime(1, 2, 3));
-        hover(form.field, QEvent::HoverEnter);
+        DateEditTest::hover(form.field, QEvent::HoverEnter);
         form.field->resize(300, 32);
         QCOMPARE(form.field->GetTime(), QTime(1, 2, 3));
     }

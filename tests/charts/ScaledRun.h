@@ -4,8 +4,17 @@
 // runs this same binary once more at device pixel ratio 2.
 #include <QtCore/QProcess>
 #include <QtCore/QProcessEnvironment>
+#include <QtGui/QColor>
+#include <QtGui/QImage>
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
+
+// The pixel at logical (x, y) of a grab, whatever its ratio.
+inline QColor pixelAt(const QImage &image, qreal x, qreal y)
+{
+    const qreal ratio = image.devicePixelRatio();
+    return image.pixelColor(int(x * ratio), int(y * ratio));
+}
 
 #define TOVALIN_TEST_MAIN_AT_TWO_RATIOS(TestObject)                                        \
     int main(int argc, char *argv[])                                                       \

@@ -18,12 +18,6 @@ namespace {
 const QRgb kLeft = qRgb(0, 128, 255);
 const QRgb kRight = qRgb(255, 160, 0);
 
-QColor pixelAt(const QImage &image, qreal x, qreal y)
-{
-    const qreal ratio = image.devicePixelRatio();
-    return image.pixelColor(int(x * ratio), int(y * ratio));
-}
-
 // Two equal slices: the first fills the left half (counter-clockwise from
 // twelve o'clock), the second the right half.
 QList<PieChartStruct> halves()

@@ -17,12 +17,6 @@ const QColor kLit(255, 0, 0);
 const QColor kGap(31, 31, 31);
 const QColor kUnlit(102, 102, 102);
 
-QColor pixelAt(const QImage &image, int x, int y)
-{
-    const qreal ratio = image.devicePixelRatio();
-    return image.pixelColor(int(x * ratio), int(y * ratio));
-}
-
 // What row i (counted from the bottom) of a meter of the given height shows.
 QColor row(CFancyFrame &meter, int i)
 {

@@ -24,12 +24,6 @@ const QColor kOrange(255, 160, 0);
 const QColor kGreen(82, 196, 26);
 const QString kColours[] = {QStringLiteral("#0080ff"), QStringLiteral("#ffa000"), QStringLiteral("#52c41a")};
 
-QColor pixelAt(const QImage &image, qreal x, qreal y)
-{
-    const qreal ratio = image.devicePixelRatio();
-    return image.pixelColor(int(x * ratio), int(y * ratio));
-}
-
 bool anyDark(const QImage &image, const QRect &logical, int below = 110)
 {
     const qreal ratio = image.devicePixelRatio();

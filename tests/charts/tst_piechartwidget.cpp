@@ -13,12 +13,6 @@ namespace {
 const QRgb kPale = qRgb(200, 220, 255);
 const QRgb kWarm = qRgb(255, 220, 180);
 
-QColor pixelAt(const QImage &image, qreal x, qreal y)
-{
-    const qreal ratio = image.devicePixelRatio();
-    return image.pixelColor(int(x * ratio), int(y * ratio));
-}
-
 // Left and right edges (logical) of the dark pixels in a rectangle; (0, -1) for none.
 QPair<qreal, qreal> darkSpan(const QImage &image, const QRect &logical)
 {

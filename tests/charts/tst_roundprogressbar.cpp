@@ -17,13 +17,6 @@ const QColor kArc(0, 0x80, 0xff);
 const QColor kError(232, 17, 35);
 const QColor kTrack(200, 200, 200);
 
-// Pixel at logical (x, y) of a grab, whatever its ratio.
-QColor pixelAt(const QImage &image, qreal x, qreal y)
-{
-    const qreal ratio = image.devicePixelRatio();
-    return image.pixelColor(int(x * ratio), int(y * ratio));
-}
-
 // The point on the middle of the ring, clockwise degrees from twelve o'clock.
 QPointF onRing(int radius, int width, double clockwise)
 {

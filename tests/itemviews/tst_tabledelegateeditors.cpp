@@ -20,6 +20,7 @@
 
 #include <QtGui/QHelpEvent>
 #include <QtGui/QStandardItemModel>
+#include <QtGui/QWindow>
 #include <QtCore/QTextCodec>
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
@@ -106,6 +107,25 @@ void commit(QAbstractItemView *view, QWidget *editor)
 void returnOn(QWidget *widget)
 {
     QTest::keyClick(widget, Qt::Key_Return);
+}
+
+// Presses a day of the pop-up's calendar, sets its time and confirms; false
+// when the day is not shown or the pop-up has no time editor.
+bool pickInPopup(CComplexCalendarTimePopup *popup, const QDate &day, const QTime &time)
+{
+    CCalendarWidget *calendar = popup->GetCalendarWidget();
+    int row = -1;
+    int column = -1;
+    calendar->GetModel()->CellForDate(day, &row, &column);
+    const QList<QTimeEdit *> times = popup->findChildren<QTimeEdit *>();
+    if (row < 0 || column < 0 || times.isEmpty())
+        return false;
+    const QPoint at = calendar->GetView()->visualRect(calendar->GetModel()->index(row, column)).center();
+    QTest::mousePress(calendar->GetView()->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseRelease(calendar->GetView()->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    times.first()->setTime(time);
+    QTest::mouseClick(popup->GetConfirmBtn(), Qt::LeftButton);
+    return true;
 }
 
 } // namespace
@@ -385,19 +405,7 @@ private slots:
         QVERIFY(popup && popup->isVisible());
         QCOMPARE(popup->parentWidget(), static_cast<QWidget *>(field));
 
-        CCalendarWidget *calendar = popup->GetCalendarWidget();
-        int row = -1;
-        int column = -1;
-        calendar->GetModel()->CellForDate(QDate(2019, 3, 20), &row, &column);
-        const QPoint day = calendar->GetView()->visualRect(calendar->GetModel()->index(row, column)).center();
-        QTest::mousePress(calendar->GetView()->viewport(), Qt::LeftButton, Qt::NoModifier, day);
-        QTest::mouseRelease(calendar->GetView()->viewport(), Qt::LeftButton, Qt::NoModifier, day);
-        QVERIFY(f.editor<CDateTimeEdit>() == field);
-
-        const QList<QTimeEdit *> times = popup->findChildren<QTimeEdit *>();
-        QVERIFY(!times.isEmpty());
-        times.first()->setTime(QTime(10, 20, 30));
-        QTest::mouseClick(popup->GetConfirmBtn(), Qt::LeftButton);
+        QVERIFY(pickInPopup(popup, QDate(2019, 3, 20), QTime(10, 20, 30)));
         QVERIFY(!popup->isVisible());
         QCOMPARE(f.editor<CDateTimeEdit>(), field);
         QCOMPARE(field->GetDateTime(), QDateTime(QDate(2019, 3, 20), QTime(10, 20, 30)));
@@ -408,6 +416,37 @@ private slots:
                      QDateTime(QDate(2019, 3, 20), QTime(10, 20, 30)));
         QCOMPARE(f.index().data(Qt::EditRole).toString(),
                  QDateTime(QDate(2019, 3, 20), QTime(10, 20, 30)).toString(field->DateTimeEdit()->displayFormat()));
+    }
+
+    // The calendar button as a user clicks it: the view has drawn the open
+    // editor into the cell, the pointer comes over the button, and press and
+    // release reach the window at that one point. An empty cell keeps the
+    // calendar button under the pointer (a filled one offers its clear
+    // button there).
+    void dateTimeButtonOpensPopup()
+    {
+        Fixture f;
+        QVERIFY(f.ready());
+        f.item()->setData(QDateTime(), EditorDateTimeRole);
+        auto field = f.open<CDateTimeEdit>();
+        QVERIFY(field);
+        QCoreApplication::processEvents();
+        CIconPushButton *button = field->IconPushButton();
+        const QPoint at = f.window.mapFromGlobal(button->mapToGlobal(button->rect().center()));
+        QTest::mouseMove(f.window.windowHandle(), at);
+        QVERIFY(button->isVisible());
+        QTest::mouseClick(f.window.windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+        CComplexCalendarTimePopup *popup = field->GetPopup();
+        QVERIFY(popup && popup->isVisible());
+        QCOMPARE(f.editor<CDateTimeEdit>(), field);
+
+        const QDate day = popup->GetCalendarWidget()->GetModel()->DateForCell(2, 3);
+        QVERIFY(pickInPopup(popup, day, QTime(9, 30, 0)));
+        QVERIFY(!popup->isVisible());
+        QCOMPARE(field->GetDateTime(), QDateTime(day, QTime(9, 30, 0)));
+        QTest::mouseClick(f.other, Qt::LeftButton);
+        f.other->setFocus();
+        QTRY_COMPARE(f.index().data(EditorDateTimeRole).toDateTime(), QDateTime(day, QTime(9, 30, 0)));
     }
 
     void pixmapToolTips()
