@@ -115,7 +115,9 @@ void benchWidgets(const QString &name, const QString &baseline, const QString &f
 {
     const double ours = Bench::bestMs([&] { showMany<Ours>(configure); });
     const double theirs = Bench::bestMs([&] { showMany<Theirs>(configure); });
-    Bench::report(name, ours, baseline, theirs, kWidgetGoal);
+    // The sheet's rules name our classes, so the plain Qt widget is styled by
+    // none of them: it informs, the same widget given the same rules is the goal.
+    Bench::inform(name, ours, baseline, theirs);
 
     const QString ourSelector = QStringLiteral("Tovalin--") + QString::fromLatin1(Ours::staticMetaObject.className()).section(QStringLiteral("::"), -1);
     const QString theirSelector = QString::fromLatin1(Theirs::staticMetaObject.className());

@@ -128,6 +128,29 @@ quint64 CCombination_ModelPrivate::keyOf(int row, int column)
     return (quint64(quint32(row)) << 32) | quint32(column);
 }
 
+void CCombination_ModelPrivate::beginSourceChange()
+{
+    forgetLastSource();
+    ++m_sourceChanges;
+}
+
+void CCombination_ModelPrivate::endSourceChange()
+{
+    forgetLastSource();
+    m_sourceChanges = qMax(0, m_sourceChanges - 1);
+}
+
+namespace {
+
+// Ends a source's change on every way out of the slot that finishes it.
+struct SourceChangeEnd
+{
+    CCombination_ModelPrivate *d;
+    ~SourceChangeEnd() { d->endSourceChange(); }
+};
+
+} // namespace
+
 void CCombination_ModelPrivate::deleteChildren(CCombinationRecord *record)
 {
     for (CCombinationRecord *child : qAsConst(record->children))
@@ -173,6 +196,7 @@ int CCombination_ModelPrivate::firstRowAt(int position) const
 
 void CCombination_ModelPrivate::recomputeOffsets()
 {
+    forgetLastSource();
     int offset = 0;
     for (CCombinationSource *source : qAsConst(m_sources)) {
         source->top->rowOffset = offset;
@@ -199,7 +223,16 @@ QModelIndex CCombination_ModelPrivate::sourceIndexOf(const CCombinationRecord *r
 {
     if (record->model == m_destroying)
         return QModelIndex();
-    return record->model->index(row - record->rowOffset, column, record->sourceParent);
+    if (record == m_lastRecord && row == m_lastRow && column == m_lastColumn)
+        return m_lastSource;
+    const QModelIndex source = record->model->index(row - record->rowOffset, column, record->sourceParent);
+    if (m_sourceChanges == 0 && !m_destroying) {
+        m_lastRecord = record;
+        m_lastRow = row;
+        m_lastColumn = column;
+        m_lastSource = source;
+    }
+    return source;
 }
 
 CCombinationRecord *CCombination_ModelPrivate::childRecord(CCombinationRecord *record,
@@ -288,6 +321,7 @@ void CCombination_ModelPrivate::rekey(CCombinationRecord *record, CCombinationRe
             children.append(child);
         other->children.clear();
     }
+    forgetLastSource();
     for (CCombinationRecord *child : qAsConst(children)) {
         CCombinationRecord *owner = nullptr;
         if (child->sourceParent.isValid()) {
@@ -318,6 +352,7 @@ void CCombination_ModelPrivate::resync(CCombinationRecord *record)
 void CCombination_ModelPrivate::rebuildSource(CCombinationSource *source)
 {
     deleteChildren(source->top);
+    forgetLastSource();
     source->top->rows = source->model->rowCount();
     recomputeOffsets();
 }
@@ -326,6 +361,7 @@ void CCombination_ModelPrivate::dropChildRecords()
 {
     for (CCombinationSource *source : qAsConst(m_sources))
         deleteChildren(source->top);
+    forgetLastSource();
 }
 
 void CCombination_ModelPrivate::beginLayout()
@@ -432,6 +468,7 @@ bool CCombination_ModelPrivate::removeModel(QAbstractItemModel *model)
     m_byModel.remove(model);
     deleteRecord(source->top);
     delete source;
+    forgetLastSource();
     recomputeOffsets();
     if (rows > 0)
         q->endRemoveRows();
@@ -462,6 +499,7 @@ void CCombination_ModelPrivate::OnSourceAboutToBeReset()
     CCombinationSource *source = sourceOfSender();
     if (!source)
         return;
+    beginSourceChange();
     CCombinationPending pending;
     beginSourceReset(source, pending);
     source->pending.append(pending);
@@ -472,6 +510,8 @@ void CCombination_ModelPrivate::OnSourceReset()
     CCombinationSource *source = sourceOfSender();
     if (!source)
         return;
+    forgetLastSource();
+    const SourceChangeEnd end{this};
     const bool begun = !source->pending.isEmpty() && source->pending.last().kind == CCombinationPending::Reset;
     if (begun)
         source->pending.removeLast();
@@ -507,6 +547,7 @@ void CCombination_ModelPrivate::OnSourceLayoutAboutToBeChanged()
     CCombinationSource *source = sourceOfSender();
     if (!source)
         return;
+    beginSourceChange();
     CCombinationPending pending;
     pending.kind = CCombinationPending::Layout;
     source->pending.append(pending);
@@ -518,6 +559,8 @@ void CCombination_ModelPrivate::OnSourceLayoutChanged()
     CCombinationSource *source = sourceOfSender();
     if (!source)
         return;
+    forgetLastSource();
+    const SourceChangeEnd end{this};
     if (!source->pending.isEmpty() && source->pending.last().kind == CCombinationPending::Layout)
         source->pending.removeLast();
     else
@@ -530,6 +573,7 @@ void CCombination_ModelPrivate::OnSourceRowsAboutToBeInserted(QModelIndex miSour
     CCombinationSource *source = sourceOfSender();
     if (!source)
         return;
+    beginSourceChange();
     CCombinationPending pending;
     CCombinationRecord *record = recordOfSource(source, miSourceParent, false);
     if (record) {
@@ -550,6 +594,8 @@ void CCombination_ModelPrivate::OnSourceRowsInserted(QModelIndex miSourceParent,
     CCombinationSource *source = sourceOfSender();
     if (!source)
         return;
+    forgetLastSource();
+    const SourceChangeEnd end{this};
     CCombinationPending pending;
     if (!source->pending.isEmpty())
         pending = source->pending.takeLast();
@@ -585,6 +631,7 @@ void CCombination_ModelPrivate::OnSourceRowsAboutToBeRemoved(QModelIndex miSourc
     CCombinationSource *source = sourceOfSender();
     if (!source)
         return;
+    beginSourceChange();
     CCombinationPending pending;
     CCombinationRecord *record = recordOfSource(source, miSourceParent, false);
     if (record) {
@@ -604,6 +651,8 @@ void CCombination_ModelPrivate::OnSourceRowsRemoved(QModelIndex miSourceParent, 
     CCombinationSource *source = sourceOfSender();
     if (!source)
         return;
+    forgetLastSource();
+    const SourceChangeEnd end{this};
     CCombinationPending pending;
     if (!source->pending.isEmpty())
         pending = source->pending.takeLast();
@@ -656,6 +705,7 @@ void CCombination_ModelPrivate::OnSourceRowsAboutToBeMoved(QModelIndex miSourceP
     CCombinationSource *source = sourceOfSender();
     if (!source)
         return;
+    beginSourceChange();
     CCombinationPending pending;
     CCombinationRecord *from = recordOfSource(source, miSourceParent, false);
     CCombinationRecord *to = recordOfSource(source, miDestinationParent, false);
@@ -691,6 +741,8 @@ void CCombination_ModelPrivate::OnSourceRowsMoved(QModelIndex, int iStart, int i
     CCombinationSource *source = sourceOfSender();
     if (!source)
         return;
+    forgetLastSource();
+    const SourceChangeEnd end{this};
     CCombinationPending pending;
     if (!source->pending.isEmpty())
         pending = source->pending.takeLast();
@@ -739,6 +791,7 @@ void CCombination_ModelPrivate::OnClearMapping()
     m_sources.clear();
     m_byModel.clear();
     m_totalRows = 0;
+    forgetLastSource();
 }
 
 // Root slots -----------------------------------------------------------------

@@ -78,6 +78,18 @@ public:
     bool m_rootResetting = false;
     int m_layoutDepth = 0;
     QVector<CCombinationLayoutEntry> m_layoutEntries;
+    // The last cell mapped to its source: a view asks for several roles of
+    // one cell in a row, and for a cell's children right after its data.
+    // Forgotten at every change of a source's shape or of the records, and
+    // never kept while a source is between announcing a change and ending it.
+    mutable const CCombinationRecord *m_lastRecord = nullptr;
+    mutable int m_lastRow = -1;
+    mutable int m_lastColumn = -1;
+    mutable QModelIndex m_lastSource;
+    int m_sourceChanges = 0;
+    void forgetLastSource() const { m_lastRecord = nullptr; }
+    void beginSourceChange();
+    void endSourceChange();
 
     QAbstractItemModel *rootModel() const;
     bool hasRootRow() const;

@@ -121,26 +121,33 @@ void CAnchor::deselect()
     on_LoadStateStyle();
 }
 
+QString CAnchor::restingStyleSheet()
+{
+    return QLatin1String(kTransparent)
+           + QStringLiteral("QLabel#AnchorTitle{color: %1;}").arg(colorName(CAnchorProperty::Instance().m_textColor));
+}
+
 void CAnchor::on_LoadStateStyle()
 {
     // The whole look follows from the state, so each change restyles once
     // and painting never has to. One sheet on the anchor reaches both labels:
     // a sheet per label would cost a style of its own each.
     const CAnchorProperty &colors = CAnchorProperty::Instance();
-    QString sheet = QLatin1String(kTransparent);
+    QString sheet;
     if (m_packUp) {
         if (m_pressed)
-            sheet += QStringLiteral("Tovalin--CAnchor{background-color: %1;}").arg(colorName(colors.m_anchorBgPressColor));
+            sheet = QStringLiteral("Tovalin--CAnchor{background-color: %1;}").arg(colorName(colors.m_anchorBgPressColor));
         else if (m_hover)
-            sheet += QStringLiteral("Tovalin--CAnchor{background-color: %1;}").arg(colorName(colors.m_anchorBgHoverColor));
+            sheet = QStringLiteral("Tovalin--CAnchor{background-color: %1;}").arg(colorName(colors.m_anchorBgHoverColor));
     }
     if (m_selected)
         sheet += QStringLiteral("QLabel#AnchorTitle{color: %1; background-color: transparent; font-weight: 500}")
                      .arg(colorName(colors.m_anchorSelectTextColor));
     else if (!m_packUp && (m_hover || m_pressed))
         sheet += QStringLiteral("QLabel#AnchorTitle{color: %1;}").arg(colorName(colors.m_disableTextColor));
-    else
-        sheet += QStringLiteral("QLabel#AnchorTitle{color: %1;}").arg(colorName(colors.m_textColor));
+    // At rest the bar's sheet gives the look.
+    if (!sheet.isEmpty())
+        sheet = restingStyleSheet() + sheet;
     if (styleSheet() == sheet)
         return;
     setStyleSheet(sheet);

@@ -32,6 +32,12 @@ public:
     // Sizes the anchor and its title for a bar of the given width.
     void fitToWidth(int barWidth);
 
+    // The look of an anchor at rest (not selected, hovered or pressed). The
+    // bar carries it once for all its anchors; an anchor sets a sheet of its
+    // own only while its state differs, as a sheet per widget costs a style
+    // of its own each.
+    static QString restingStyleSheet();
+
     QLabel *iconLabel() const { return m_iconLabel; }
     QLabel *titleLabel() const { return m_titleLabel; }
 

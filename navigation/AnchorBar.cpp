@@ -7,6 +7,7 @@
 #include "widgets/ShadowWidget.h"
 
 #include <QtCore/QEvent>
+#include <QtGui/QFontMetrics>
 #include <QtGui/QPainter>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QLabel>
@@ -29,6 +30,7 @@ CAnchorBar::CAnchorBar(QWidget *parent)
     , m_selection(new Selection)
 {
     setAutoFillBackground(true);
+    setStyleSheet(CAnchor::restingStyleSheet());
 }
 
 CAnchorBar::~CAnchorBar()
@@ -246,14 +248,26 @@ void CAnchorBar::setAnchorBarWidth()
     label->ensurePolished();
     QFont font = label->font();
     font.setWeight(QFont::DemiBold);
-    const QFontMetrics metrics(font);
     int widest = 0;
     for (const Group *group : qAsConst(m_groups)) {
-        widest = qMax(widest, metrics.horizontalAdvance(group->first->title()) + 12);
+        widest = qMax(widest, titleWidth(group->first->title(), font) + 12);
         for (const CAnchor *anchor : group->seconds)
-            widest = qMax(widest, metrics.horizontalAdvance(anchor->title()) + 28);
+            widest = qMax(widest, titleWidth(anchor->title(), font) + 28);
     }
     setFixedWidth(qBound(kMinWidth, widest + 53, kMaxWidth));
+}
+
+int CAnchorBar::titleWidth(const QString &title, const QFont &font)
+{
+    // Renamed titles would otherwise pile up.
+    if (font != m_titleWidthFont || m_titleWidths.size() > 1024) {
+        m_titleWidths.clear();
+        m_titleWidthFont = font;
+    }
+    auto it = m_titleWidths.constFind(title);
+    if (it == m_titleWidths.constEnd())
+        it = m_titleWidths.insert(title, QFontMetrics(font).horizontalAdvance(title));
+    return it.value();
 }
 
 void CAnchorBar::resizeEvent(QResizeEvent *event)
@@ -270,6 +284,10 @@ void CAnchorBar::resizeEvent(QResizeEvent *event)
 bool CAnchorBar::event(QEvent *event)
 {
     if (event->type() == QEvent::StyleChange) {
+        // Setting the sheet sends another style change, which finds it set.
+        const QString resting = CAnchor::restingStyleSheet();
+        if (styleSheet() != resting)
+            setStyleSheet(resting);
         QPalette palette = this->palette();
         const QColor background = CAnchorProperty::Instance().m_anchorBackGroundColor;
         palette.setBrush(QPalette::Active, QPalette::Window, background);

@@ -2,11 +2,13 @@
 
 #include "foundation/Global.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QList>
 #include <QtCore/QMetaType>
 #include <QtCore/QPointer>
 
 #include "widgets/ShadowWidget.h"
+#include <QtGui/QFont>
 #include <QtWidgets/QFrame>
 
 enum AnchorLevel { AnchorFirstLevel = 0, AnchorSecondLevel = 1 };
@@ -78,12 +80,17 @@ private:
     void setAnchorsLayout();
     void setAnchorBarHeight();
     void setAnchorBarWidth();
+    int titleWidth(const QString &title, const QFont &font);
 
     bool m_packUp = false;
     QList<Group *> m_groups;
     Selection *m_selection;
     QPointer<CShadowWidget> m_shadow;
     int m_shadowIsShow = 1;
+    // Title widths in the bold title font, measured once each: the bar
+    // re-measures every title whenever one is added or renamed.
+    QHash<QString, int> m_titleWidths;
+    QFont m_titleWidthFont;
 };
 
 } // namespace Tovalin

@@ -44,6 +44,8 @@ private slots:
     void sortKeepsPersistentIndexes();
     void movesAreMoves();
     void deepWalkMapsBothWays();
+    void cellReadJustBeforeAChange_data();
+    void cellReadJustBeforeAChange();
 
     void scripted_data();
     void scripted();
@@ -606,6 +608,57 @@ void TestCombinationModel::deepWalkMapsBothWays()
     };
     // A fresh model maps a deep index before anything walked there.
     walk(QModelIndex());
+}
+
+// A view reads a cell, its source changes under it, the view reads the same
+// place again: it must see what is there now.
+void TestCombinationModel::cellReadJustBeforeAChange_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("row removed") << "remove" << "b2";
+    QTest::newRow("row inserted before") << "insert" << "new";
+    QTest::newRow("sorted") << "sort" << "b3";
+    QTest::newRow("reset") << "reset" << "c1";
+    QTest::newRow("child added") << "child" << "b1";
+    QTest::newRow("model replaced") << "replace" << "d1";
+    QTest::newRow("model in front") << "front" << "b0";
+}
+
+void TestCombinationModel::cellReadJustBeforeAChange()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, expected);
+    CCombination_Model model;
+    model.SetColumnCount(1);
+    QStandardItemModel *first = listModel(QStringLiteral("a"), 2, &model);
+    QStandardItemModel *second = listModel(QStringLiteral("b"), 5, &model);
+    model.AddModel(first);
+    model.AddModel(second);
+    const QModelIndex cell = model.index(3, 0);
+    QCOMPARE(cell.data().toString(), QStringLiteral("b1"));
+    QCOMPARE(model.rowCount(cell), 0);
+    if (change == QLatin1String("remove")) {
+        second->removeRow(1);
+    } else if (change == QLatin1String("insert")) {
+        second->insertRow(1, row(QStringLiteral("new"), 1));
+    } else if (change == QLatin1String("sort")) {
+        second->sort(0, Qt::DescendingOrder);
+    } else if (change == QLatin1String("reset")) {
+        second->clear();
+        for (int r = 0; r < 3; ++r)
+            second->appendRow(row(QStringLiteral("c%1").arg(r), 1));
+    } else if (change == QLatin1String("child")) {
+        second->item(1)->appendRow(row(QStringLiteral("b1.0"), 1));
+        QCOMPARE(model.rowCount(model.index(3, 0)), 1);
+    } else if (change == QLatin1String("replace")) {
+        QVERIFY(model.RemoveModel(second));
+        delete second;
+        model.AddModel(listModel(QStringLiteral("d"), 4, &model));
+    } else if (change == QLatin1String("front")) {
+        QVERIFY(model.InsertModel(0, listModel(QStringLiteral("f"), 1, &model)));
+    }
+    QCOMPARE(model.index(3, 0).data().toString(), expected);
 }
 
 void TestCombinationModel::scripted_data()

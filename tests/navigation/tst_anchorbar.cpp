@@ -158,6 +158,42 @@ private slots:
         CAnchorProperty::Instance().m_anchorSelectCircleBrushColor = QColor();
     }
 
+    // Resting anchors take their look from the bar's sheet, the selected or
+    // hovered one from its own: each title shows its state's colour.
+    void titleColoursFollowTheState()
+    {
+        CAnchorProperty &colors = CAnchorProperty::Instance();
+        const QColor text(0x20, 0x30, 0x40);
+        const QColor selected(0xd0, 0x20, 0x10);
+        const QColor hovered(0x70, 0x70, 0x70);
+        colors.m_textColor = text;
+        colors.m_anchorSelectTextColor = selected;
+        colors.m_disableTextColor = hovered;
+        {
+            Bar fixture;
+            const auto titleColour = [&](const char *title) {
+                QLabel *label = anchor(fixture.bar, QLatin1String(title))->findChild<QLabel *>(QStringLiteral("AnchorTitle"));
+                label->ensurePolished();
+                return label->palette().color(QPalette::WindowText);
+            };
+            QCOMPARE(titleColour("One"), text);
+            click(anchor(fixture.bar, QStringLiteral("Two")));
+            QCOMPARE(titleColour("Two"), selected);
+            QCOMPARE(titleColour("One"), text);
+            hover(anchor(fixture.bar, QStringLiteral("Three")));
+            QCOMPARE(titleColour("Three"), hovered);
+            for (const char *title : {"Two", "Three"}) {
+                QEvent leave(QEvent::Leave);
+                QApplication::sendEvent(anchor(fixture.bar, QLatin1String(title)), &leave);
+            }
+            QCOMPARE(titleColour("Three"), text);
+            click(anchor(fixture.bar, QStringLiteral("One")));
+            QCOMPARE(titleColour("One"), selected);
+            QCOMPARE(titleColour("Two"), text);
+        }
+        colors.m_textColor = colors.m_anchorSelectTextColor = colors.m_disableTextColor = QColor();
+    }
+
     void longTitlesElideWithinTheWidthLimits()
     {
         CAnchorBar bar;
