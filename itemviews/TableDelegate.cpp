@@ -46,6 +46,17 @@ const int kToolTipWidth = 270;
 // Marks the date fields this delegate made, so a focus loss of their inner
 // edit can find the editor the view knows.
 const char kCellEditorProperty[] = "tovalinCellEditor";
+// Marks every editor this delegate made. The view hands editors out as index
+// widgets too, and painting places index widgets; an editor keeps the
+// geometry the view gave it.
+const char kMadeEditorProperty[] = "tovalinMadeEditor";
+
+template <typename Editor>
+Editor *madeEditor(Editor *editor)
+{
+    editor->setProperty(kMadeEditorProperty, true);
+    return editor;
+}
 
 bool present(const QModelIndex &index, int role)
 {
@@ -278,7 +289,7 @@ void CTableDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option
     const bool ownWidget = present(index, ChildWidgetRole);
     if (auto view = qobject_cast<const QAbstractItemView *>(filled.widget)) {
         if (QWidget *widget = view->indexWidget(index)) {
-            if (!ownWidget) {
+            if (!ownWidget && !widget->property(kMadeEditorProperty).toBool()) {
                 const QRect &cell = filled.rect;
                 widget->setFixedSize(cell.width() - 24, cell.height() - 8);
                 if (view->layoutDirection() == Qt::RightToLeft)
@@ -793,7 +804,7 @@ QWidget *CTableDelegate::createEditor(QWidget *parent, const QStyleOptionViewIte
             }
         }
         box->setFixedSize(option.rect.size());
-        return box;
+        return madeEditor(box);
     }
     if (index.data(EditorDateTimeRole).isValid()) {
         auto field = new CDateTimeEdit(parent);
@@ -804,7 +815,7 @@ QWidget *CTableDelegate::createEditor(QWidget *parent, const QStyleOptionViewIte
             field->DateTimeEdit()->clearValue();
         field->setProperty(kCellEditorProperty, true);
         field->DateTimeEdit()->installEventFilter(const_cast<CTableDelegate *>(this));
-        return field;
+        return madeEditor(field);
     }
     if (index.data(EditorDateRole).isValid()) {
         auto field = new CYearMonthDayEdit(parent);
@@ -815,7 +826,7 @@ QWidget *CTableDelegate::createEditor(QWidget *parent, const QStyleOptionViewIte
             field->DateEdit()->clearValue();
         field->setProperty(kCellEditorProperty, true);
         field->DateEdit()->installEventFilter(const_cast<CTableDelegate *>(this));
-        return field;
+        return madeEditor(field);
     }
     auto edit = new CLineEdit(parent);
     const QRegExp pattern = index.data(EditorRegExpRole).toRegExp();
@@ -826,7 +837,7 @@ QWidget *CTableDelegate::createEditor(QWidget *parent, const QStyleOptionViewIte
     else if (maxLength != -1)
         edit->setValidator(new CRegExpValidator(maxLength, edit));
     edit->setText(index.data(Qt::DisplayRole).toString());
-    return edit;
+    return madeEditor(edit);
 }
 
 void CTableDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const

@@ -423,6 +423,34 @@ private slots:
     // release reach the window at that one point. An empty cell keeps the
     // calendar button under the pointer (a filled one offers its clear
     // button there).
+    // Painting places a cell's index widget inside the cell; the view's
+    // open editor is handed out as one too, and must keep its geometry.
+    void paintingLeavesTheEditorWhereTheViewPutIt_data()
+    {
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QVariant>("value");
+        QTest::newRow("text") << int(Qt::DisplayRole) << QVariant(QStringLiteral("x"));
+        QTest::newRow("choice") << int(EditorChoicesRole) << QVariant(abc());
+        QTest::newRow("date") << int(EditorDateRole) << QVariant(QDate(2019, 3, 15));
+        QTest::newRow("date-time") << int(EditorDateTimeRole) << QVariant(QDateTime(QDate(2019, 3, 15), QTime(8, 0)));
+    }
+
+    void paintingLeavesTheEditorWhereTheViewPutIt()
+    {
+        QFETCH(int, role);
+        QFETCH(QVariant, value);
+        Fixture f;
+        QVERIFY(f.ready());
+        f.item()->setData(value, role);
+        QAbstractItemView *view = f.view;
+        view->edit(f.index());
+        QWidget *editor = view->indexWidget(f.index());
+        QVERIFY(editor);
+        const QRect placed = editor->geometry();
+        view->viewport()->repaint();
+        QCOMPARE(editor->geometry(), placed);
+    }
+
     void dateTimeButtonOpensPopup()
     {
         Fixture f;
