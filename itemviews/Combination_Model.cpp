@@ -190,6 +190,8 @@ QVariant CCombination_Model::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.model() != this)
         return QVariant();
+    if (MapsNothing(role))
+        return sourceData(index, role);
     QModelIndex mapped = index;
     int mappedRole = role;
     QVariant colour;
@@ -197,6 +199,11 @@ QVariant CCombination_Model::data(const QModelIndex &index, int role) const
         return colour;
     if (!mapped.isValid())
         return QVariant();
+    return sourceData(mapped, mappedRole);
+}
+
+QVariant CCombination_Model::sourceData(const QModelIndex &mapped, int mappedRole) const
+{
     const CCombinationRecord *record = m_d->recordOf(mapped);
     if (!record) {
         QAbstractItemModel *root = m_d->rootModel();

@@ -65,6 +65,9 @@ public:
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
 private:
+    // What the source holds for a cell, after any key mapping.
+    QVariant sourceData(const QModelIndex &mapped, int mappedRole) const;
+
     friend class CCombination_ModelPrivate;
     CCombination_ModelPrivate *const m_d;
 

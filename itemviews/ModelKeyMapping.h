@@ -34,6 +34,9 @@ protected:
     // (index, role), then the keyword colour of the foreground. True when
     // colour holds the answer; otherwise index and role name what to read.
     bool MapDataRequest(const QAbstractItemModel *model, QModelIndex &index, int &role, QVariant &colour) const;
+    // True when MapDataRequest would leave the request as it is: no mapping
+    // and no keyword colour for this role.
+    bool MapsNothing(int role) const { return m_entries.isEmpty() && role != Qt::ForegroundRole; }
 
 private:
     struct Entry

@@ -33,6 +33,8 @@ CStandardItemModel::~CStandardItemModel() = default;
 
 QVariant CStandardItemModel::data(const QModelIndex &index, int role) const
 {
+    if (MapsNothing(role))
+        return QStandardItemModel::data(index, role);
     QModelIndex mapped = index;
     int mappedRole = role;
     QVariant colour;
