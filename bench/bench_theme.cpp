@@ -22,7 +22,6 @@
 #include <QtWidgets/QWidget>
 
 #include <cstdio>
-#include <functional>
 #include <vector>
 
 namespace {
@@ -162,15 +161,13 @@ void benchRegistration()
 
 // Qt's parse and first polish of a style sheet, best of rounds that each
 // start from an application without one.
-double parseMs(const QString &styleSheet, int rounds, const std::function<void()> &before = {})
+double parseMs(const QString &styleSheet, int rounds)
 {
     double best = -1;
     for (int i = 0; i < rounds; ++i) {
         qApp->setStyleSheet(QString());
         QElapsedTimer timer;
         timer.start();
-        if (before)
-            before();
         qApp->setStyleSheet(styleSheet);
         QWidget probe;
         probe.ensurePolished();
@@ -203,6 +200,15 @@ void benchStartUpStages()
         Tovalin::InitResourceWithMark(bundle, {}, sheet, false);
         result = Tovalin::TransStyleSheetMark(sheet, true);
     }, rounds);
+    // A host recolouring at every call: no piece substituted before fits.
+    int round = 0;
+    const double recoloured = Bench::bestMs([&] {
+        QString sheet;
+        const QColor brand = QColor::fromHsv(round++ * 7 % 360, 200, 220);
+        Tovalin::InitResourceWithMark(bundle, {{QStringLiteral("brand"), brand}}, sheet, false);
+        result = Tovalin::TransStyleSheetMark(sheet, true);
+    }, rounds);
+    Tovalin::InitResourceWithMark(bundle, {}, joined, false);
     // The bundle file stays registered beneath the rewritten copy meanwhile.
     const double registration = Bench::bestMs([&] {
         QResource::registerResource(bundle);
@@ -243,18 +249,10 @@ void benchStartUpStages()
         for (const QString &key : table.allKeys())
             result = table.value(key).toString();
     }, rounds);
-    // Qt's own parse and polish cost more right after the set of registered
-    // bundles changed, which every start-up does.
-    const double reregistered = parseMs(finalSheet, rounds, [&] {
-        QResource::registerResource(bundle);
-        QResource::unregisterResource(bundle);
-    });
     Bench::inform(QStringLiteral("floor: the sample bundle file registered and unregistered"), registration,
                   QStringLiteral("Qt's parse of the final text"), parse);
     Bench::inform(QStringLiteral("floor: a new mark table read through QSettings from a private copy"), settings,
                   QStringLiteral("Qt's parse of the final text"), parse);
-    Bench::inform(QStringLiteral("floor: Qt's parse of the final text right after a bundle registered and unregistered"),
-                  reregistered, QStringLiteral("Qt's parse of the final text"), parse);
     Tovalin::UninitResource();
 }
 

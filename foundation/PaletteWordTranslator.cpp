@@ -145,6 +145,58 @@ private:
     std::array<quint8, 4096> m_shift{};
 };
 
+// The substituted pieces of earlier long texts, per thread and word mode, as
+// long as the tables they were substituted with hold: a result is a
+// function of the piece and the tables alone. Long sheets share most of
+// their pieces (the property sheet is part of the joined sheet, and a host
+// that applies its theme again passes the same text).
+class PieceCache
+{
+public:
+    static PieceCache &forMode(bool wholeWord)
+    {
+        thread_local PieceCache caches[2];
+        return caches[wholeWord ? 1 : 0];
+    }
+
+    // Drops everything unless the tables are those of the pieces held.
+    void keepFor(const std::map<QString, QString> &marks, const std::map<QString, QString> &suffixColors,
+                 const std::map<QString, double> &opacities, const QString &reverse)
+    {
+        if (m_valid && m_marks == marks && m_suffixColors == suffixColors && m_opacities == opacities
+            && m_reverse == reverse)
+            return;
+        m_marks = marks;
+        m_suffixColors = suffixColors;
+        m_opacities = opacities;
+        m_reverse = reverse;
+        m_pieces.clear();
+        m_valid = true;
+    }
+
+    const QString *find(const QString &piece) const
+    {
+        const auto it = m_pieces.constFind(piece);
+        return it == m_pieces.constEnd() ? nullptr : &*it;
+    }
+    void insert(const QString &piece, const QString &result)
+    {
+        // Bounded: texts that share nothing must not pile up.
+        constexpr int kMostPieces = 4096;
+        if (m_pieces.size() >= kMostPieces)
+            m_pieces.clear();
+        m_pieces.insert(piece, result);
+    }
+
+private:
+    std::map<QString, QString> m_marks;
+    std::map<QString, QString> m_suffixColors;
+    std::map<QString, double> m_opacities;
+    QString m_reverse;
+    QHash<QString, QString> m_pieces;
+    bool m_valid = false;
+};
+
 // Whether anything was replaced.
 bool replaceAll(QString &text, const QString &word, const QString &value, bool wholeWord)
 {
@@ -301,6 +353,8 @@ QString CPaletteWordTranslator::TranslatePiecewise(const QString &text, bool who
     vocabulary.add(m_suffixReverse);
     vocabulary.add(QStringLiteral("+#0123456789abcdef"));
     const MarkFinder finder(marks);
+    PieceCache &cache = PieceCache::forMode(wholeWord);
+    cache.keepFor(m_markColors, m_suffixColors, m_suffixOpacities, m_suffixReverse);
 
     // Every word starts with a mark name, so a piece in which no mark name
     // occurs stays as it is. Names never span a separator: a name found lies
@@ -324,8 +378,14 @@ QString CPaletteWordTranslator::TranslatePiecewise(const QString &text, bool who
             ++pieceEnd; // the separator belongs to the piece
         const QStringRef piece = text.midRef(pieceStart, pieceEnd - pieceStart);
         auto it = substituted.constFind(piece);
-        if (it == substituted.constEnd())
-            it = substituted.insert(piece, Substitute(piece.toString(), wholeWord));
+        if (it == substituted.constEnd()) {
+            const QString key = piece.toString();
+            const QString *known = cache.find(key);
+            const QString value = known ? *known : Substitute(key, wholeWord);
+            if (!known)
+                cache.insert(key, value);
+            it = substituted.insert(piece, value);
+        }
         if (*it != piece) {
             if (result.isNull())
                 result.reserve(size + size / 4);

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <vector>
 
 TOVALIN_DEFINE_SINGLETON(Tovalin::CStyleSheetManager)
@@ -167,13 +168,17 @@ void readStyleSheetFolder(const QString &folder, SheetJoiner &joiner)
     {
         QString name;
         QString key; // as QDir sorts by name, ignoring case
+        std::unique_ptr<ResourceEntry> resource;
         bool isDir;
     };
     std::vector<Entry> entries;
     {
         const ResourceEntry dir(folder);
-        for (const QString &name : dir.children())
-            entries.push_back({name, name.toLower(), ResourceEntry(folder + name).isDir()});
+        for (const QString &name : dir.children()) {
+            auto resource = std::make_unique<ResourceEntry>(folder + name);
+            const bool isDir = resource->isDir();
+            entries.push_back({name, name.toLower(), std::move(resource), isDir});
+        }
     }
     // The order QDir::entryList gives with kByName (the same sort over the
     // same listing, so also names equal but for case keep its order).
@@ -181,7 +186,7 @@ void readStyleSheetFolder(const QString &folder, SheetJoiner &joiner)
     for (const Entry &entry : entries) {
         if (entry.isDir)
             continue;
-        const QByteArray bytes = ResourceEntry(folder + entry.name).bytes();
+        const QByteArray bytes = entry.resource->bytes();
         QTextCodec::ConverterState state;
         const QString text = utf8->toUnicode(bytes.constData(), bytes.size(), &state);
         // Clean UTF-8 is taken as decoded, which drops a byte-order mark;

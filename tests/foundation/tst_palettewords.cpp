@@ -98,6 +98,7 @@ private slots:
     void emptyTablesLeaveTheText();
     void longSheetCases_data();
     void longSheetCases();
+    void longSheetFollowsChangedTables();
     void piecewiseMatchesPlain_data();
     void piecewiseMatchesPlain();
     void stepsMatchTheWordByWordReference_data();
@@ -236,6 +237,34 @@ void TestPaletteWords::longSheetCases()
     QCOMPARE(translator.Translate(filler + text, wholeWord), filler + expected);
     QCOMPARE(translator.Translate(filler + text + filler, wholeWord), filler + expected + filler);
     QCOMPARE(translator.Substitute(text, wholeWord), expected);
+}
+
+void TestPaletteWords::longSheetFollowsChangedTables()
+{
+    // The same long text again, after each table changes in turn, and in
+    // the other word mode: every result is that of the tables at the time.
+    Tables tables = sampleTables();
+    tables.opacities.erase(QStringLiteral("150"));
+    const QString text = QStringLiteral("a { color: brand; b: neutral10; c: neutral-f; d: brand-l }\n").repeated(60);
+    QVERIFY(text.size() > 2048);
+    const auto check = [&](bool wholeWord) {
+        const CPaletteWordTranslator translator = tables.translator();
+        return translator.Translate(text, wholeWord) == translator.Substitute(text, wholeWord);
+    };
+    QVERIFY(check(true));
+    QVERIFY(check(false));
+    const QString before = tables.translator().Translate(text, true);
+    tables.marks[QStringLiteral("brand")] = QStringLiteral("#0055ff");
+    QVERIFY(check(true));
+    QVERIFY(tables.translator().Translate(text, true) != before);
+    QVERIFY(tables.translator().Translate(text, true).contains(QStringLiteral("color: #0055ff;")));
+    tables.opacities[QStringLiteral("10")] = 0.2;
+    QVERIFY(check(true));
+    tables.reverse = QStringLiteral("-l");
+    QVERIFY(check(true));
+    tables.suffixColors[QStringLiteral("-l")] = QStringLiteral("#80000000");
+    QVERIFY(check(true));
+    QVERIFY(check(false));
 }
 
 void TestPaletteWords::piecewiseMatchesPlain_data()
