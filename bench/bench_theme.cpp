@@ -249,6 +249,8 @@ void benchStartUpStages()
         for (const QString &key : table.allKeys())
             result = table.value(key).toString();
     }, rounds);
+    Bench::inform(QStringLiteral("theme engine recoloured at every call (InitResourceWithMark + TransStyleSheetMark)"),
+                  recoloured, QStringLiteral("Qt's parse of the final text"), parse);
     Bench::inform(QStringLiteral("floor: the sample bundle file registered and unregistered"), registration,
                   QStringLiteral("Qt's parse of the final text"), parse);
     Bench::inform(QStringLiteral("floor: a new mark table read through QSettings from a private copy"), settings,

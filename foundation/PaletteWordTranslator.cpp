@@ -7,9 +7,9 @@
 
 #include <algorithm>
 #include <array>
-#include <limits>
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 #include <vector>
 
 namespace Tovalin {

@@ -4,7 +4,6 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
-#include <QtCore/QFileInfo>
 #include <QtCore/QResource>
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryFile>
@@ -12,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -136,6 +136,8 @@ public:
         m_started = true;
     }
     void addRaw(const QByteArray &bytes) { m_raw.append(bytes); }
+    // Room for about this many more characters.
+    void reserve(qint64 more) { m_out.reserve(int(qMin<qint64>(m_out.size() + more, std::numeric_limits<int>::max() / 2))); }
     void finish() { flushRaw(); }
 
 private:
@@ -183,6 +185,11 @@ void readStyleSheetFolder(const QString &folder, SheetJoiner &joiner)
     // The order QDir::entryList gives with kByName (the same sort over the
     // same listing, so also names equal but for case keep its order).
     std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) { return a.key.compare(b.key) < 0; });
+    // UTF-8 never decodes to more characters than it has bytes.
+    qint64 bytes = 0;
+    for (const Entry &entry : entries)
+        bytes += entry.isDir ? 0 : entry.resource->size();
+    joiner.reserve(bytes);
     for (const Entry &entry : entries) {
         if (entry.isDir)
             continue;
