@@ -194,7 +194,8 @@ void applyEntry(QObject *object, const QString &name, const QString &value)
         return;
     // Through the property found above: QObject::property and setProperty
     // would look the name up again for each.
-    const QVariant current = property.isReadable() ? property.read(object) : object->property(key.constData());
+    const QVariant current =
+        property.isReadable() ? property.read(object) : object->property(key.constData());
     property.write(object, typedValue(current.userType(), value));
 }
 

@@ -137,7 +137,10 @@ public:
     }
     void addRaw(const QByteArray &bytes) { m_raw.append(bytes); }
     // Room for about this many more characters.
-    void reserve(qint64 more) { m_out.reserve(int(qMin<qint64>(m_out.size() + more, std::numeric_limits<int>::max() / 2))); }
+    void reserve(qint64 more)
+    {
+        m_out.reserve(int(qMin<qint64>(m_out.size() + more, std::numeric_limits<int>::max() / 2)));
+    }
     void finish() { flushRaw(); }
 
 private:
@@ -186,10 +189,10 @@ void readStyleSheetFolder(const QString &folder, SheetJoiner &joiner)
     // same listing, so also names equal but for case keep its order).
     std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) { return a.key.compare(b.key) < 0; });
     // UTF-8 never decodes to more characters than it has bytes.
-    qint64 bytes = 0;
+    qint64 stored = 0;
     for (const Entry &entry : entries)
-        bytes += entry.isDir ? 0 : entry.resource->size();
-    joiner.reserve(bytes);
+        stored += entry.isDir ? 0 : entry.resource->size();
+    joiner.reserve(stored);
     for (const Entry &entry : entries) {
         if (entry.isDir)
             continue;

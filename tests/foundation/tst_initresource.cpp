@@ -259,7 +259,8 @@ void TestInitResource::recolouringAgainGivesTheNewColours()
         QVERIFY(InitResourceWithMark(bundle, colors(brand), sheet, false));
         const QString expected = brand.isEmpty() ? QStringLiteral("#E72528") : QColor(brand).name(QColor::HexArgb);
         QCOMPARE(GetMarkColor(QStringLiteral("brand")), QColor(expected));
-        QCOMPARE(TransStyleSheetMark(QStringLiteral("color: brand;"), true), QStringLiteral("color: %1;").arg(expected));
+        QCOMPARE(TransStyleSheetMark(QStringLiteral("color: brand;"), true),
+                 QStringLiteral("color: %1;").arg(expected));
         QCOMPARE(CStyleProperty::Instance().property("m_DoubleSilderPageColor").value<QColor>(), QColor(expected));
         const QString substituted = TransStyleSheetMark(sheet, true);
         QVERIFY(substituted.contains(QStringLiteral("border-color: %1;").arg(expected)));
