@@ -1,19 +1,28 @@
 // The theme engine at start-up sizes: palette words over a style sheet of
-// about 1 MB (against a 100 KB slice, and against one plain replace), and
-// registering a 64 MB bundle (against reading it, with its peak memory).
+// about 1 MB (against a 100 KB slice, and against one plain replace),
+// registering a 64 MB bundle (against reading it, with its peak memory), and
+// where one start-up on the sample bundle spends its time, with the floors
+// it cannot go below.
 #include "BenchSupport.h"
 
 #include "foundation/Initialization.h"
+#include "foundation/PropertyStyleSheet.h"
 #include "foundation/StyleSheetManager.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QLibraryInfo>
 #include <QtCore/QProcess>
+#include <QtCore/QResource>
+#include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTemporaryFile>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QWidget>
 
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -150,11 +159,111 @@ void benchRegistration()
                   megabytes, 2.5);
 }
 
+// Qt's parse and first polish of a style sheet, best of rounds that each
+// start from an application without one.
+double parseMs(const QString &styleSheet, int rounds)
+{
+    double best = -1;
+    for (int i = 0; i < rounds; ++i) {
+        qApp->setStyleSheet(QString());
+        QElapsedTimer timer;
+        timer.start();
+        qApp->setStyleSheet(styleSheet);
+        QWidget probe;
+        probe.ensurePolished();
+        const double ms = timer.nsecsElapsed() / 1e6;
+        best = best < 0 ? ms : std::min(best, ms);
+    }
+    qApp->setStyleSheet(QString());
+    return best;
+}
+
+// The stages of InitResourceWithMark + TransStyleSheetMark on the sample
+// bundle, each timed alone in the engine's order, and the floors below which
+// no theme engine on Qt's resource and settings classes can go.
+void benchStartUpStages()
+{
+    const QString bundle = QStringLiteral(TOVALIN_SAMPLE_BUNDLE);
+    QString joined;
+    if (!Tovalin::InitResourceWithMark(bundle, {}, joined, false)) {
+        std::fprintf(stderr, "the sample bundle did not register\n");
+        return;
+    }
+    Tovalin::CStyleSheetManager &manager = Tovalin::CStyleSheetManager::Instance();
+    const QString finalSheet = Tovalin::TransStyleSheetMark(joined, true);
+    constexpr int rounds = 50;
+    const double parse = parseMs(finalSheet, rounds);
+
+    QString result;
+    const double engine = Bench::bestMs([&] {
+        QString sheet;
+        Tovalin::InitResourceWithMark(bundle, {}, sheet, false);
+        result = Tovalin::TransStyleSheetMark(sheet, true);
+    }, rounds);
+    // A host recolouring at every call: no piece substituted before fits.
+    int round = 0;
+    const double recoloured = Bench::bestMs([&] {
+        QString sheet;
+        const QColor brand = QColor::fromHsv(round++ * 7 % 360, 200, 220);
+        Tovalin::InitResourceWithMark(bundle, {{QStringLiteral("brand"), brand}}, sheet, false);
+        result = Tovalin::TransStyleSheetMark(sheet, true);
+    }, rounds);
+    Tovalin::InitResourceWithMark(bundle, {}, joined, false);
+    // The bundle file stays registered beneath the rewritten copy meanwhile.
+    const double registration = Bench::bestMs([&] {
+        QResource::registerResource(bundle);
+        QResource::unregisterResource(bundle);
+    }, rounds);
+    const double markTable = Bench::bestMs([&] { manager.LoadMarkIni(); }, rounds);
+    const double sheets = Bench::bestMs([&] { manager.LoadStyleSheetDir(result); }, rounds);
+    const double properties = Bench::bestMs([&] { Tovalin::LoadPropertyStyleSheet(); }, rounds);
+    const double substitution = Bench::bestMs([&] { result = Tovalin::TransStyleSheetMark(joined, true); }, rounds);
+    const double rest = std::max(0.0, engine - registration - markTable - sheets - properties - substitution);
+
+    struct Stage
+    {
+        const char *name;
+        double ms;
+    };
+    const std::vector<Stage> stages{{"registration", registration}, {"mark table", markTable},
+                                    {"style sheets joined", sheets}, {"Property.qss", properties},
+                                    {"substitution", substitution}, {"colour rewrite and the rest", rest}};
+    std::printf("engine per call %.3f ms (Qt's parse %.3f ms):", engine, parse);
+    for (const Stage &stage : stages)
+        std::printf(" %s %.3f ms (%.0f%%);", stage.name, stage.ms, engine > 0 ? 100 * stage.ms / engine : 0.0);
+    std::printf("\n");
+
+    // A new mark table goes through QSettings, which must read a private
+    // copy (it would answer a same-sized table at the same path from its cache).
+    QByteArray iniBytes;
+    {
+        QFile ini(QStringLiteral(":/mark/mark.ini"));
+        if (ini.open(QIODevice::ReadOnly))
+            iniBytes = ini.readAll();
+    }
+    const double settings = Bench::bestMs([&] {
+        QTemporaryFile copy;
+        if (!copy.open() || copy.write(iniBytes) != iniBytes.size() || !copy.flush())
+            return;
+        const QSettings table(copy.fileName(), QSettings::IniFormat);
+        for (const QString &key : table.allKeys())
+            result = table.value(key).toString();
+    }, rounds);
+    Bench::inform(QStringLiteral("theme engine recoloured at every call (InitResourceWithMark + TransStyleSheetMark)"),
+                  recoloured, QStringLiteral("Qt's parse of the final text"), parse);
+    Bench::inform(QStringLiteral("floor: the sample bundle file registered and unregistered"), registration,
+                  QStringLiteral("Qt's parse of the final text"), parse);
+    Bench::inform(QStringLiteral("floor: a new mark table read through QSettings from a private copy"), settings,
+                  QStringLiteral("Qt's parse of the final text"), parse);
+    Tovalin::UninitResource();
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    benchStartUpStages();
     benchPaletteWords();
     benchRegistration();
     return 0;

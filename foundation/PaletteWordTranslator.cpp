@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 #include <vector>
 
 namespace Tovalin {
@@ -23,8 +24,7 @@ QColor colorOf(const QString &text)
 }
 
 // Per character: whether it may stand in a palette word or in a value
-// written for one (or is blank, which the whole-word test looks across), and
-// whether a mark name starts with it.
+// written for one (or is blank, which the whole-word test looks across).
 class Vocabulary
 {
 public:
@@ -33,15 +33,13 @@ public:
         for (const QChar c : text)
             set(c.unicode(), kJoins);
     }
-    void addFirst(const QChar c) { set(c.unicode(), kStarts); }
-    bool joins(ushort c) const { return (flags(c) & kJoins) || QChar::isSpace(c); }
-    bool starts(ushort c) const { return flags(c) & kStarts; }
+
+    // Whether the character joins the piece around it.
+    bool joins(ushort c) const { return flags(c) & kJoins; }
 
 private:
     static constexpr quint8 kJoins = 1;
-    static constexpr quint8 kStarts = 2;
 
-    // Latin-1 directly; the few other characters names hold in a short list.
     void set(ushort c, quint8 flag)
     {
         if (c < m_latin.size()) {
@@ -58,8 +56,11 @@ private:
     }
     quint8 flags(ushort c) const
     {
-        if (c < m_latin.size())
-            return m_latin[c];
+        const quint8 own = c < m_latin.size() ? m_latin[c] : othersFlags(c);
+        return own | (QChar::isSpace(uint(c)) ? kJoins : 0);
+    }
+    quint8 othersFlags(ushort c) const
+    {
         for (const auto &entry : m_others) {
             if (entry.first == c)
                 return entry.second;
@@ -69,6 +70,131 @@ private:
 
     std::array<quint8, 256> m_latin{};
     std::vector<std::pair<ushort, quint8>> m_others;
+};
+
+// Finds where mark names begin, left to right, with a shift table over
+// pairs of characters (several names searched at once, Horspool's way): most
+// positions are skipped without being compared.
+class MarkFinder
+{
+public:
+    explicit MarkFinder(const std::vector<const QString *> &marks)
+        : m_marks(marks)
+    {
+        m_shortest = std::numeric_limits<int>::max();
+        for (const QString *mark : m_marks)
+            m_shortest = std::min(m_shortest, int(mark->size()));
+        if (m_shortest < 2)
+            return; // every position is compared
+        const int most = std::min(m_shortest - 1, 255);
+        m_shift.fill(quint8(most));
+        for (const QString *mark : m_marks) {
+            const QChar *chars = mark->constData();
+            for (int j = 0; j + 2 <= m_shortest; ++j) {
+                const int shift = std::min(m_shortest - 2 - j, most);
+                quint8 &entry = m_shift[pairHash(chars[j].unicode(), chars[j + 1].unicode())];
+                entry = quint8(std::min(int(entry), shift));
+            }
+        }
+    }
+
+    // The first position at or after from where a mark name begins, or -1.
+    int next(const QChar *chars, int size, int from) const
+    {
+        if (m_shortest < 2) {
+            for (int at = from; at < size; ++at) {
+                if (markAt(chars, size, at))
+                    return at;
+            }
+            return -1;
+        }
+        const ushort *units = reinterpret_cast<const ushort *>(chars);
+        // The window [at, at + shortest) ends with the pair looked up: a name
+        // beginning k characters later holds that pair k characters further
+        // from its end, so the shift never passes a name.
+        for (int at = from; at + m_shortest <= size;) {
+            const int last = at + m_shortest - 1;
+            const int shift = m_shift[pairHash(units[last - 1], units[last])];
+            if (shift) {
+                at += shift;
+                continue;
+            }
+            if (markAt(chars, size, at))
+                return at;
+            ++at;
+        }
+        return -1;
+    }
+
+private:
+    static size_t pairHash(ushort first, ushort second) { return ((size_t(first) << 5) ^ second) & 0xfff; }
+
+    bool markAt(const QChar *chars, int size, int at) const
+    {
+        const int left = size - at;
+        for (const QString *mark : m_marks) {
+            const int length = mark->size();
+            if (length <= left && std::equal(mark->constData(), mark->constData() + length, chars + at))
+                return true;
+        }
+        return false;
+    }
+
+    const std::vector<const QString *> &m_marks;
+    int m_shortest = 0;
+    std::array<quint8, 4096> m_shift{};
+};
+
+// The substituted pieces of earlier long texts, per thread and word mode, as
+// long as the tables they were substituted with hold: a result is a
+// function of the piece and the tables alone. Long sheets share most of
+// their pieces (the property sheet is part of the joined sheet, and a host
+// that applies its theme again passes the same text).
+class PieceCache
+{
+public:
+    static PieceCache &forMode(bool wholeWord)
+    {
+        thread_local PieceCache caches[2];
+        return caches[wholeWord ? 1 : 0];
+    }
+
+    // Drops everything unless the tables are those of the pieces held.
+    void keepFor(const std::map<QString, QString> &marks, const std::map<QString, QString> &suffixColors,
+                 const std::map<QString, double> &opacities, const QString &reverse)
+    {
+        if (m_valid && m_marks == marks && m_suffixColors == suffixColors && m_opacities == opacities
+            && m_reverse == reverse)
+            return;
+        m_marks = marks;
+        m_suffixColors = suffixColors;
+        m_opacities = opacities;
+        m_reverse = reverse;
+        m_pieces.clear();
+        m_valid = true;
+    }
+
+    const QString *find(const QString &piece) const
+    {
+        const auto it = m_pieces.constFind(piece);
+        return it == m_pieces.constEnd() ? nullptr : &*it;
+    }
+    void insert(const QString &piece, const QString &result)
+    {
+        // Bounded: texts that share nothing must not pile up.
+        constexpr int kMostPieces = 4096;
+        if (m_pieces.size() >= kMostPieces)
+            m_pieces.clear();
+        m_pieces.insert(piece, result);
+    }
+
+private:
+    std::map<QString, QString> m_marks;
+    std::map<QString, QString> m_suffixColors;
+    std::map<QString, double> m_opacities;
+    QString m_reverse;
+    QHash<QString, QString> m_pieces;
+    bool m_valid = false;
 };
 
 // Whether anything was replaced.
@@ -208,15 +334,17 @@ QString CPaletteWordTranslator::TranslatePiecewise(const QString &text, bool who
     // the whole-word test stops at one (it looks no further than the first
     // non-blank character after the word). So the pieces that end at a
     // separator are substituted independently, and equal pieces alike.
-    Vocabulary vocabulary;
     std::vector<const QString *> marks;
+    marks.reserve(m_markColors.size());
     for (const auto &mark : m_markColors) {
         if (mark.first.isEmpty())
             return Substitute(text, wholeWord);
+        marks.push_back(&mark.first);
+    }
+    Vocabulary vocabulary;
+    for (const auto &mark : m_markColors) {
         vocabulary.add(mark.first);
         vocabulary.add(mark.second);
-        vocabulary.addFirst(mark.first.at(0));
-        marks.push_back(&mark.first);
     }
     for (const auto &suffix : m_suffixColors)
         vocabulary.add(suffix.first);
@@ -224,67 +352,53 @@ QString CPaletteWordTranslator::TranslatePiecewise(const QString &text, bool who
         vocabulary.add(suffix.first);
     vocabulary.add(m_suffixReverse);
     vocabulary.add(QStringLiteral("+#0123456789abcdef"));
+    const MarkFinder finder(marks);
+    PieceCache &cache = PieceCache::forMode(wholeWord);
+    cache.keepFor(m_markColors, m_suffixColors, m_suffixOpacities, m_suffixReverse);
 
+    // Every word starts with a mark name, so a piece in which no mark name
+    // occurs stays as it is. Names never span a separator: a name found lies
+    // inside one piece, which runs from after the separator before it up to
+    // and including the separator after it.
     QString result;
-    result.reserve(text.size() + text.size() / 4);
     QHash<QStringRef, QString> substituted;
     const QChar *chars = text.constData();
     const int size = text.size();
     int copied = 0;
-    int pieceStart = 0;
-    bool mayHoldWord = false;
-    // Every word starts with a mark name, so a piece in which no mark name
-    // occurs stays as it is. Names never span a separator: a name found here
-    // lies inside the current piece.
-    // Marks by their first character, Latin-1 ones indexed directly.
-    std::sort(marks.begin(), marks.end(), [](const QString *a, const QString *b) { return a->at(0) < b->at(0); });
-    std::array<std::pair<quint16, quint16>, 256> latinRange{};
-    for (size_t i = marks.size(); i-- > 0;) {
-        const ushort first = marks[i]->at(0).unicode();
-        if (first < latinRange.size())
-            latinRange[first] = {quint16(i), quint16(latinRange[first].second + 1)};
-    }
-    const auto markAt = [&](int at) {
-        const int left = size - at;
-        const ushort c = chars[at].unicode();
-        size_t from = 0, to = marks.size();
-        if (c < latinRange.size() && marks.size() <= 0xffff) {
-            from = latinRange[c].first;
-            to = from + latinRange[c].second;
+    int pieceEnd = 0; // end of the last piece looked at
+    for (int at = finder.next(chars, size, 0); at >= 0; at = finder.next(chars, size, pieceEnd)) {
+        // The piece before ends with its separator, if it has one.
+        int pieceStart = at;
+        while (pieceStart > pieceEnd && vocabulary.joins(chars[pieceStart - 1].unicode()))
+            --pieceStart;
+        pieceEnd = at;
+        while (pieceEnd < size && vocabulary.joins(chars[pieceEnd].unicode()))
+            ++pieceEnd;
+        if (pieceEnd < size)
+            ++pieceEnd; // the separator belongs to the piece
+        const QStringRef piece = text.midRef(pieceStart, pieceEnd - pieceStart);
+        auto it = substituted.constFind(piece);
+        if (it == substituted.constEnd()) {
+            const QString key = piece.toString();
+            const QString *known = cache.find(key);
+            const QString value = known ? *known : Substitute(key, wholeWord);
+            if (!known)
+                cache.insert(key, value);
+            it = substituted.insert(piece, value);
         }
-        for (size_t i = from; i < to; ++i) {
-            const QString *mark = marks[i];
-            const int length = mark->size();
-            if (length <= left && mark->at(0) == chars[at]
-                && std::equal(mark->constData() + 1, mark->constData() + length, chars + at + 1))
-                return true;
-        }
-        return false;
-    };
-    for (int i = 0; i <= size; ++i) {
-        if (i < size) {
-            const ushort c = chars[i].unicode();
-            if (!mayHoldWord && vocabulary.starts(c))
-                mayHoldWord = markAt(i);
-            if (vocabulary.joins(c))
-                continue;
-        }
-        const int pieceEnd = i < size ? i + 1 : size;
-        if (mayHoldWord) {
-            const QStringRef piece = text.midRef(pieceStart, pieceEnd - pieceStart);
-            auto it = substituted.constFind(piece);
-            if (it == substituted.constEnd())
-                it = substituted.insert(piece, Substitute(piece.toString(), wholeWord));
-            result.append(text.midRef(copied, pieceStart - copied));
+        if (*it != piece) {
+            if (result.isNull())
+                result.reserve(size + size / 4);
+            result.append(chars + copied, pieceStart - copied);
             result.append(*it);
             copied = pieceEnd;
         }
-        pieceStart = pieceEnd;
-        mayHoldWord = false;
+        if (pieceEnd == size)
+            break;
     }
     if (copied == 0)
         return text;
-    result.append(text.midRef(copied));
+    result.append(chars + copied, size - copied);
     return result;
 }
 

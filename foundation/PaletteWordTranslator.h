@@ -27,7 +27,8 @@ public:
     // Every substitution step over the text as one piece.
     QString Substitute(const QString &text, bool wholeWord) const;
     // Works on the parts of the text between characters that no word and no
-    // colour can hold, so each distinct part is substituted once.
+    // colour can hold, so each distinct part is substituted once (and kept,
+    // per thread, for later texts while the tables stay the same).
     QString TranslatePiecewise(const QString &text, bool wholeWord) const;
 
     static void ReplaceAll(QString &text, const QString &word, const QString &value, bool wholeWord);

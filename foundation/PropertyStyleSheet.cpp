@@ -192,8 +192,11 @@ void applyEntry(QObject *object, const QString &name, const QString &value)
     const QMetaProperty property = metaObject->property(index);
     if (!property.isWritable() || !property.isDesignable(object))
         return;
-    const int type = object->property(key.constData()).userType();
-    object->setProperty(key.constData(), typedValue(type, value));
+    // Through the property found above: QObject::property and setProperty
+    // would look the name up again for each.
+    const QVariant current =
+        property.isReadable() ? property.read(object) : object->property(key.constData());
+    property.write(object, typedValue(current.userType(), value));
 }
 
 } // namespace

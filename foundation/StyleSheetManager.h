@@ -68,7 +68,6 @@ public:
 
 private:
     CStyleSheetManager();
-    static QByteArray ReadStyleSheetFolder(const QString &folder);
 
     std::map<QString, QString> m_markColors;
     std::map<QString, QString> m_suffixColors;

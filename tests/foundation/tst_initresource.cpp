@@ -62,6 +62,7 @@ private slots:
     void rightToLeftMirrorsTheJoinedSheet();
     void initResourceIsInitWithoutColours();
     void sampleBundleIsRecolouredEverywhere();
+    void recolouringAgainGivesTheNewColours();
     void copyInUseIsKept();
     void switchingBundlesReadsEachTable();
 
@@ -242,6 +243,29 @@ void TestInitResource::sampleBundleIsRecolouredEverywhere()
             QVERIFY2(!readResource(path).contains("#E72528"), qPrintable(path));
         }
         QVERIFY(files > 0);
+    }
+    QVERIFY(UninitResource());
+}
+
+void TestInitResource::recolouringAgainGivesTheNewColours()
+{
+    // As a host that recolours calls again: each call's colours reach the
+    // tables, the substituted sheet and the properties; a call without
+    // colours of its own gives the mark table's again.
+    const QString bundle = Tovalin::Test::sampleBundlePath();
+    QString sheet;
+    QString previous;
+    for (const QString &brand : {QStringLiteral("#0055ff"), QStringLiteral("#00aa00"), QString()}) {
+        QVERIFY(InitResourceWithMark(bundle, colors(brand), sheet, false));
+        const QString expected = brand.isEmpty() ? QStringLiteral("#E72528") : QColor(brand).name(QColor::HexArgb);
+        QCOMPARE(GetMarkColor(QStringLiteral("brand")), QColor(expected));
+        QCOMPARE(TransStyleSheetMark(QStringLiteral("color: brand;"), true),
+                 QStringLiteral("color: %1;").arg(expected));
+        QCOMPARE(CStyleProperty::Instance().property("m_DoubleSilderPageColor").value<QColor>(), QColor(expected));
+        const QString substituted = TransStyleSheetMark(sheet, true);
+        QVERIFY(substituted.contains(QStringLiteral("border-color: %1;").arg(expected)));
+        QVERIFY(substituted != previous);
+        previous = substituted;
     }
     QVERIFY(UninitResource());
 }

@@ -96,6 +96,9 @@ private slots:
     void emptyReverseInvertsBareMarks();
     void secondPassFindsOnlyColours();
     void emptyTablesLeaveTheText();
+    void longSheetCases_data();
+    void longSheetCases();
+    void longSheetFollowsChangedTables();
     void piecewiseMatchesPlain_data();
     void piecewiseMatchesPlain();
     void stepsMatchTheWordByWordReference_data();
@@ -193,11 +196,83 @@ void TestPaletteWords::emptyTablesLeaveTheText()
     QCOMPARE(tables.translator().Translate(QString(), false), QString());
 }
 
+void TestPaletteWords::longSheetCases_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("wholeWord");
+    QTest::addColumn<QString>("expected");
+    const QString hover = CPaletteWordTranslator::OverlapColorName(QColor("#E72528"), QColor("#33FFFFFF"));
+    const QString tint = CPaletteWordTranslator::OverlapColorName(
+        QColor("#FFFFFF"), QColor(CPaletteWordTranslator::AlphaColorName(QColor("#E72528"), 0.85)));
+    QTest::newRow("at the start") << "brand;x{}" << true << "#E72528;x{}";
+    QTest::newRow("at the end, whole") << "x: brand" << true << "x: brand";
+    QTest::newRow("at the end, substring") << "x: brand" << false << "x: #E72528";
+    QTest::newRow("inside a name, whole") << "brand2x;" << true << "brand2x;";
+    QTest::newRow("inside a name, substring") << "brand2x;" << false << "#a5e72528x;";
+    QTest::newRow("longer unknown word") << "a: brandy; b: neutral7;" << true << "a: brandy; b: neutral7;";
+    QTest::newRow("unknown word, substring") << "brandy;" << false << "#E72528y;";
+    QTest::newRow("hover suffix") << "a:hover{color: brand-hover;}" << true << "a:hover{color: " + hover + ";}";
+    QTest::newRow("mark over mark") << "b: surface+brand1, neutral-f;" << true << "b: " + tint + ", #ffffffff;";
+    QTest::newRow("object name kept") << "#brandButton{color: neutral;}" << true << "#brandButton{color: #000000;}";
+    QTest::newRow("beside other scripts") << QString::fromUtf8("\xe5\x93\x81 brand;\xc3\xa9") << true
+                                          << QString::fromUtf8("\xe5\x93\x81 #E72528;\xc3\xa9");
+}
+
+void TestPaletteWords::longSheetCases()
+{
+    // Long sheets take the piecewise way: each case set amid a long text,
+    // at its start and at its end.
+    QFETCH(QString, text);
+    QFETCH(bool, wholeWord);
+    QFETCH(QString, expected);
+    Tables tables;
+    tables.marks = {{"brand", "#E72528"}, {"neutral", "#000000"}, {"surface", "#FFFFFF"}};
+    tables.suffixColors = {{"-hover", "#33FFFFFF"}};
+    tables.opacities = {{"1", 0.85}, {"2", 0.65}};
+    tables.reverse = QStringLiteral("-f");
+    const CPaletteWordTranslator translator = tables.translator();
+    const QString filler = QStringLiteral("\nQLabel { border: 1px solid #123456; }\n").repeated(60);
+    QVERIFY(filler.size() > 2048);
+    QCOMPARE(translator.Translate(text + filler, wholeWord), expected + filler);
+    QCOMPARE(translator.Translate(filler + text, wholeWord), filler + expected);
+    QCOMPARE(translator.Translate(filler + text + filler, wholeWord), filler + expected + filler);
+    QCOMPARE(translator.Substitute(text, wholeWord), expected);
+}
+
+void TestPaletteWords::longSheetFollowsChangedTables()
+{
+    // The same long text again, after each table changes in turn, and in
+    // the other word mode: every result is that of the tables at the time.
+    Tables tables = sampleTables();
+    tables.opacities.erase(QStringLiteral("150"));
+    const QString text = QStringLiteral("a { color: brand; b: neutral10; c: neutral-f; d: brand-l }\n").repeated(60);
+    QVERIFY(text.size() > 2048);
+    const auto check = [&](bool wholeWord) {
+        const CPaletteWordTranslator translator = tables.translator();
+        return translator.Translate(text, wholeWord) == translator.Substitute(text, wholeWord);
+    };
+    QVERIFY(check(true));
+    QVERIFY(check(false));
+    const QString before = tables.translator().Translate(text, true);
+    tables.marks[QStringLiteral("brand")] = QStringLiteral("#0055ff");
+    QVERIFY(check(true));
+    QVERIFY(tables.translator().Translate(text, true) != before);
+    QVERIFY(tables.translator().Translate(text, true).contains(QStringLiteral("color: #0055ff;")));
+    tables.opacities[QStringLiteral("10")] = 0.2;
+    QVERIFY(check(true));
+    tables.reverse = QStringLiteral("-l");
+    QVERIFY(check(true));
+    tables.suffixColors[QStringLiteral("-l")] = QStringLiteral("#80000000");
+    QVERIFY(check(true));
+    QVERIFY(check(false));
+}
+
 void TestPaletteWords::piecewiseMatchesPlain_data()
 {
     QTest::addColumn<int>("tableKind");
     QTest::newRow("sample marks") << 0;
     QTest::newRow("names holding separators") << 1;
+    QTest::newRow("names of one character or beyond Latin-1") << 2;
 }
 
 void TestPaletteWords::piecewiseMatchesPlain()
@@ -210,9 +285,15 @@ void TestPaletteWords::piecewiseMatchesPlain()
         tables.marks[QStringLiteral(";")] = QStringLiteral("#010101");
         tables.marks[QStringLiteral("a b")] = QStringLiteral("x;y}");
         tables.suffixColors[QStringLiteral(",")] = QStringLiteral("#10203040");
+    } else if (tableKind == 2) {
+        tables.marks[QStringLiteral("q")] = QStringLiteral("#0a0b0c");
+        tables.marks[QString::fromUtf8("\xe5\x93\x81")] = QStringLiteral("#0d0e0f");
+        tables.marks[QString::fromUtf8("b\xc4\x80")] = QStringLiteral("#a0b0c0");
     }
-    const QStringList tokens{"brand", "neutral", "neutral1", "neutral2", "bad", "+", "-f", "-l", "10", "50",
-                             "1", "5", ";", ",", " ", "}", ")", "{", "\n", "x", "#", "e7", ":", "a", "b"};
+    QStringList tokens{"brand", "neutral", "neutral1", "neutral2", "bad", "+", "-f", "-l", "10", "50",
+                       "1", "5", ";", ",", " ", "}", ")", "{", "\n", "x", "#", "e7", ":", "a", "b"};
+    if (tableKind == 2)
+        tokens << "q" << QString::fromUtf8("\xe5\x93\x81") << QString::fromUtf8("\xc4\x80") << "qq";
     QRandomGenerator random(20261226 + tableKind);
     const CPaletteWordTranslator translator = tables.translator();
     for (int round = 0; round < 3000; ++round) {

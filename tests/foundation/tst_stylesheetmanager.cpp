@@ -6,6 +6,7 @@
 
 #include <QtCore/QResource>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTextCodec>
 #include <QtTest/QtTest>
 
 using namespace Tovalin;
@@ -46,6 +47,31 @@ private:
     bool m_ok;
 };
 
+// The joining as plain files: each sheet read through QFile in QDir's
+// order, clean UTF-8 re-encoded, the whole decoded once.
+QByteArray plainJoin(const QString &folder)
+{
+    QByteArray joined;
+    QStringList folders;
+    for (const QFileInfo &entry : QDir(folder).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot,
+                                                              QDir::Name | QDir::IgnoreCase)) {
+        if (entry.isDir()) {
+            folders << entry.fileName();
+            continue;
+        }
+        QFile file(entry.filePath());
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray bytes = file.readAll();
+        QTextCodec::ConverterState state;
+        const QString text = QTextCodec::codecForName("UTF8")->toUnicode(bytes.constData(), bytes.size(), &state);
+        joined += state.invalidChars == 0 && state.remainingChars == 0 ? text.toUtf8() : bytes;
+    }
+    for (const QString &name : qAsConst(folders))
+        joined += plainJoin(folder + name + QLatin1Char('/'));
+    return joined;
+}
+
 } // namespace
 
 class TestStyleSheetManager : public QObject
@@ -62,6 +88,7 @@ private slots:
     void missingTableKeepsTheTables();
     void garbageTableIsHarmless();
     void styleSheetsJoinInNameOrder();
+    void joinedTextIsThePlainFilesDecodedOnce();
     void noStyleSheetRootFails();
     void noLibraryFolderGivesEmptyText();
 
@@ -195,6 +222,25 @@ void TestStyleSheetManager::styleSheetsJoinInNameOrder()
     QString text = QStringLiteral("untouched");
     QVERIFY(manager().LoadStyleSheetDir(text));
     QCOMPARE(text, QString::fromUtf8("A{}\nb{}\nd{}\ne\xef\xbf\xbd{}\nf{}\n\xef\xbf\xbd\xef\xbf\xbd" "c{}\n"));
+}
+
+void TestStyleSheetManager::joinedTextIsThePlainFilesDecodedOnce()
+{
+    RegisteredBundle bundle(QStringLiteral(TOVALIN_FIXTURE_JOINING));
+    QVERIFY(bundle.ok());
+    // Names equal but for case, a dot-file, a doubled byte-order mark at the
+    // start, a sequence that one file cuts and the next completes (with an
+    // empty file between), a byte-order mark opening a file of invalid UTF-8
+    // in the middle, a compressed sheet, and a folder beside a file of the
+    // same name.
+    QString text;
+    QVERIFY(manager().LoadStyleSheetDir(text));
+    QCOMPARE(text, QString::fromUtf8(plainJoin(QStringLiteral(":/qss/Tovalin/"))));
+    QVERIFY(text.startsWith(QLatin1String("dot{}\n")));
+    QVERIFY(text.contains(QString::fromUtf8("a\xe2\x82\xac{}\n\xef\xbf\xbd")));
+    QVERIFY(text.contains(QString(QChar(0xfeff)) + QLatin1String("c")));
+    QVERIFY(text.contains(QLatin1String("f{}\n/* packed */")));
+    QVERIFY(text.endsWith(QLatin1String("sub{}\nx{}\n")));
 }
 
 void TestStyleSheetManager::noStyleSheetRootFails()
