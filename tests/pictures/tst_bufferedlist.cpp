@@ -44,6 +44,19 @@ bool rowWaiting(CPicLabelBufferList &list, int row)
     return true;
 }
 
+// An area of the usual size with its list, shown.
+struct ShownArea
+{
+    CPicLabelBufferArea area{kViewW, kViewH, kCell, kCell};
+    CPicLabelBufferList *list = new CPicLabelBufferList(kViewW, kViewH, kCell, kCell);
+
+    ShownArea()
+    {
+        area.SetPicLabelList(list);
+        area.show();
+    }
+};
+
 } // namespace
 
 class TestBufferedList : public QObject
@@ -223,10 +236,9 @@ void TestBufferedList::tooNarrowBuildsNothing()
 
 void TestBufferedList::cellsKeepTheirPlacesAsGroupsAreAdded()
 {
-    CPicLabelBufferArea area(kViewW, kViewH, kCell, kCell);
-    auto *list = new CPicLabelBufferList(kViewW, kViewH, kCell, kCell);
-    area.SetPicLabelList(list);
-    area.show();
+    ShownArea shown;
+    CPicLabelBufferArea &area = shown.area;
+    CPicLabelBufferList *list = shown.list;
     QVERIFY(QTest::qWaitForWindowExposed(&area));
     list->AddAndShowPics(m_paths.mid(0, 300));
     QCoreApplication::processEvents();
@@ -261,10 +273,9 @@ void TestBufferedList::largeFilesHeldAtCellSize()
 
 void TestBufferedList::picturesReadOutOfViewShowWhenScrolledIn()
 {
-    CPicLabelBufferArea area(kViewW, kViewH, kCell, kCell);
-    auto *list = new CPicLabelBufferList(kViewW, kViewH, kCell, kCell);
-    area.SetPicLabelList(list);
-    area.show();
+    ShownArea shown;
+    CPicLabelBufferArea &area = shown.area;
+    CPicLabelBufferList *list = shown.list;
     QVERIFY(QTest::qWaitForWindowExposed(&area));
     list->AddAndShowPics(m_paths.mid(0, 100));
     QCoreApplication::processEvents();
@@ -273,9 +284,9 @@ void TestBufferedList::picturesReadOutOfViewShowWhenScrolledIn()
     QVERIFY(rowLoaded(*list, 7));
     area.verticalScrollBar()->setValue(600);
     QCoreApplication::processEvents();
-    const QImage shown = area.screen()->grabWindow(area.winId()).toImage();
-    QCOMPARE(shown.pixelColor(area.viewport()->mapTo(&area, QPoint(50, 50))), QColor(30, 80, 160));
-    QCOMPARE(shown.pixelColor(area.viewport()->mapTo(&area, QPoint(450, 550))), QColor(59, 80, 160));
+    const QImage window = area.screen()->grabWindow(area.winId()).toImage();
+    QCOMPARE(window.pixelColor(area.viewport()->mapTo(&area, QPoint(50, 50))), QColor(30, 80, 160));
+    QCOMPARE(window.pixelColor(area.viewport()->mapTo(&area, QPoint(450, 550))), QColor(59, 80, 160));
 }
 
 void TestBufferedList::eventsRunBetweenFiles()
@@ -307,10 +318,9 @@ void TestBufferedList::eventsRunBetweenFiles()
 
 void TestBufferedList::midPassScrollReportedOnce()
 {
-    CPicLabelBufferArea area(kViewW, kViewH, kCell, kCell);
-    auto *list = new CPicLabelBufferList(kViewW, kViewH, kCell, kCell);
-    area.SetPicLabelList(list);
-    area.show();
+    ShownArea shown;
+    CPicLabelBufferArea &area = shown.area;
+    CPicLabelBufferList *list = shown.list;
     QVERIFY(QTest::qWaitForWindowExposed(&area));
     list->AddAndShowPics(m_paths.mid(0, 20));
 
