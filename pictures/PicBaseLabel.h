@@ -35,6 +35,9 @@ public:
     bool IsAnimationOn() const { return m_bAnimation; }
 
 protected:
+    // Repaints the cell unless no ancestor shows any of it.
+    void updateShown();
+
     unsigned int m_uLsh = 0;
     QString m_strPath;
     bool m_bSelected = false;

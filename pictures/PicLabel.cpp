@@ -3,7 +3,9 @@
 #include "foundation/TargetPath.h"
 
 #include <QtCore/QFile>
+#include <QtGui/QImageReader>
 #include <QtGui/QPainter>
+#include <QtGui/QPixmapCache>
 
 namespace Tovalin {
 
@@ -11,6 +13,21 @@ namespace {
 const char kPlaceholder[] = ":/VornDesk/Pictrue/Images/Public/Control/Pictrue/ImportStream.png";
 constexpr int kBadge = 44;
 constexpr int kCaptionHeight = 20;
+
+// The placeholder at one cell size, shared by every cell showing it.
+QPixmap scaledPlaceholder(const QSize &size)
+{
+    const QString key = QStringLiteral("Tovalin::CPicLabel placeholder %1x%2").arg(size.width()).arg(size.height());
+    QPixmap pixmap;
+    if (QPixmapCache::find(key, &pixmap))
+        return pixmap;
+    pixmap = QPixmap(QLatin1String(kPlaceholder));
+    if (pixmap.isNull())
+        return pixmap;
+    pixmap = pixmap.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    QPixmapCache::insert(key, pixmap);
+    return pixmap;
+}
 } // namespace
 
 CPicLabel::CPicLabel(QWidget *parent)
@@ -47,23 +64,41 @@ void CPicLabel::PutPicture(unsigned int uLsh, QString strPath)
     const QString file = QString(strPath).replace(QLatin1Char('\\'), QLatin1Char('/'));
     if (QFile::exists(file)) {
         m_strPath = strPath;
-        m_pixPicture.load(file);
+        // Read past the pixmap cache: each capture is read once, and
+        // caching it would only push out the shared small pictures.
+        QImageReader reader(file);
+        if (m_bLoadAtCellSize) {
+            // Decoded straight at the painted size, as far as the format
+            // allows: far less work and memory than the whole capture.
+            const QSize full = reader.size();
+            const QSize shown = pictureRect().size();
+            if (full.width() > shown.width() && full.height() > shown.height() && !shown.isEmpty())
+                reader.setScaledSize(shown);
+        }
+        m_pixPicture = QPixmap::fromImage(reader.read());
+        m_pixScaled = QPixmap();
     }
-    update();
+    updateShown();
 }
 
 void CPicLabel::PutPicture(unsigned int uLsh, const QPixmap &pixmap)
 {
     m_uLsh = uLsh;
     PutPicture(pixmap);
-    update();
+    updateShown();
 }
 
 void CPicLabel::PutPicture(const QPixmap &pixmap)
 {
     m_pixPicture = pixmap;
+    m_pixScaled = QPixmap();
     if (!pixmap.isNull())
         resize(pixmap.size());
+}
+
+void CPicLabel::SetLoadAtCellSize(bool bOn)
+{
+    m_bLoadAtCellSize = bOn;
 }
 
 QPixmap CPicLabel::GetPixmap() const
@@ -91,7 +126,7 @@ void CPicLabel::SetSelected(bool bSelected)
     if (bSelected == m_bSelected)
         return;
     m_bSelected = bSelected;
-    update();
+    updateShown();
 }
 
 void CPicLabel::SetTips(const QString &text)
@@ -123,11 +158,8 @@ void CPicLabel::paintPicture()
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(QRectF(0, 0, width() - 1.2, height() - 1.5));
 
-    QRect target(m_iLeftMargin, m_iTopMargin, width() - m_iRightMargin - m_iLeftMargin,
-                 height() - m_iBottomMargin - m_iTopMargin);
+    const QRect target = pictureRect();
     if (!m_strText.isEmpty()) {
-        const int side = height() - 25;
-        target = QRect((width() - side) / 2, 5, side, side);
         const QString caption = fontMetrics().elidedText(m_strText, Qt::ElideRight, width());
         painter.setPen(Qt::black);
         painter.setFont(font());
@@ -139,13 +171,37 @@ void CPicLabel::paintPicture()
 
     if (!m_pixBackground.isNull())
         painter.drawPixmap(target, m_pixBackground.scaled(target.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
-    const QPixmap picture = m_bAnimation ? QPixmap(QLatin1String(kPlaceholder)) : m_pixPicture;
+    const QPixmap picture = m_bAnimation ? scaledPlaceholder(target.size()) : scaledPicture(target.size());
     if (!picture.isNull())
-        painter.drawPixmap(target, picture.scaled(target.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
+        painter.drawPixmap(target, picture);
     if (m_bAnimation && !m_pixAnimation.isNull())
         painter.drawPixmap(QRect(width() - kBadge, height() - kBadge, kBadge, kBadge),
                            m_pixAnimation.scaled(kBadge, kBadge));
     painter.restore();
+}
+
+QRect CPicLabel::pictureRect() const
+{
+    // A caption takes the strip below a square picture.
+    if (!m_strText.isEmpty()) {
+        const int side = height() - 25;
+        return QRect((width() - side) / 2, 5, side, side);
+    }
+    return QRect(m_iLeftMargin, m_iTopMargin, width() - m_iRightMargin - m_iLeftMargin,
+                 height() - m_iBottomMargin - m_iTopMargin);
+}
+
+QPixmap CPicLabel::scaledPicture(const QSize &size)
+{
+    // Scaled once per picture and size, not at every paint: a list
+    // scrolling through captures repaints the same cells over and over.
+    if (m_pixPicture.isNull())
+        return QPixmap();
+    if (m_pixScaled.isNull() || m_iScaledFrom != m_pixPicture.cacheKey() || m_pixScaled.size() != size) {
+        m_pixScaled = m_pixPicture.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        m_iScaledFrom = m_pixPicture.cacheKey();
+    }
+    return m_pixScaled;
 }
 
 void CPicLabel::paintEvent(QPaintEvent *event)

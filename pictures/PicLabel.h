@@ -23,6 +23,11 @@ public:
     void PutPicture(unsigned int uLsh, const QPixmap &pixmap);
     void PutPicture(const QPixmap &pixmap);
     QPixmap GetPixmap() const;
+    // Files read afterwards are held at the size the cell paints them
+    // (smaller ones as they are), not whole: for lists of many cells that
+    // only show their pictures. Off by default.
+    void SetLoadAtCellSize(bool bOn);
+    bool IsLoadAtCellSize() const { return m_bLoadAtCellSize; }
     void SetBackgroundPixmap(const QPixmap &pixmap);
     void SetSelColor(const QColor &color);
     QColor GetSelColor() const;
@@ -49,6 +54,9 @@ protected:
     // Paints frame, caption, background, picture and badge (subclasses
     // paint on top of it).
     void paintPicture();
+    // Where the picture goes, and the picture at that size.
+    QRect pictureRect() const;
+    QPixmap scaledPicture(const QSize &size);
 
     QPixmap m_pixPicture;
     QPixmap m_pixBackground;
@@ -58,6 +66,11 @@ protected:
     int m_iRightMargin;
     int m_iBottomMargin;
     QString m_strText;
+
+private:
+    QPixmap m_pixScaled;
+    qint64 m_iScaledFrom = 0;
+    bool m_bLoadAtCellSize = false;
 };
 
 } // namespace Tovalin

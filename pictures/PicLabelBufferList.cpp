@@ -4,8 +4,10 @@
 #include "pictures/PicLabel.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QPair>
 #include <QtCore/QPointer>
 #include <QtWidgets/QGridLayout>
+#include <QtWidgets/QStyle>
 
 namespace Tovalin {
 
@@ -119,6 +121,12 @@ void CPicLabelBufferList::PutPicture(tagPicGroupInfo *page)
     if (!m_pGridLayout) {
         m_pGridLayout = new QGridLayout;
         m_pGridLayout->setSpacing(m_iGap);
+        // The page is as high as its rows with a gap each: the gap above
+        // the first row, no margin below the last. A taller grid would be
+        // squeezed, and every group added would shift the cells in view.
+        m_pGridLayout->setContentsMargins(style()->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, this),
+                                          std::max(0, m_iGap),
+                                          style()->pixelMetric(QStyle::PM_LayoutRightMargin, nullptr, this), 0);
     }
     // One bottom spacer only: the one below the previous group goes.
     for (int n = m_pGridLayout->count() - 1; n >= 0; --n) {
@@ -130,14 +138,14 @@ void CPicLabelBufferList::PutPicture(tagPicGroupInfo *page)
     }
     const int columns = int(std::max(1u, page->uColumns));
     const int count = page->iPicCount;
-    // Shown once the whole group is in the grid: a cell shown into a visible
-    // list lays out every cell placed so far, once per cell.
-    QList<CPicLabel *> added;
+    QList<QPair<int, CPicLabel *>> added;
     for (int i = std::max(0, (m_iCurGroup - 1) * kGroupSize); i < count; ++i) {
         CPicLabel *label = m_bDefaultMargin
             ? new CPicLabel(this)
             : new CPicLabel(m_iLeftMargin, m_iTopMargin, m_iRightMargin, m_iBottomMargin, this);
         label->SetAnimationState(1);
+        // Thousands of cells only show their pictures, and drop them again.
+        label->SetLoadAtCellSize(true);
         if (label->GetSelColor() != m_colorBoxSel)
             label->SetSelColor(m_colorBoxSel);
         m_lstLabels.append(label);
@@ -157,7 +165,7 @@ void CPicLabelBufferList::PutPicture(tagPicGroupInfo *page)
         label->SetTips(item.strTips);
         label->SetText(item.strText);
         label->SetAnimationState(2);
-        added.append(label);
+        added.append({i, label});
         if ((i + 1) % columns == 0 || i + 1 == count)
             m_pGridLayout->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum),
                                    i / columns, i % columns + 1);
@@ -168,8 +176,20 @@ void CPicLabelBufferList::PutPicture(tagPicGroupInfo *page)
     // takes the layout with it.
     if (layout() != m_pGridLayout)
         setLayout(m_pGridLayout);
-    for (CPicLabel *label : qAsConst(added))
-        label->show();
+    // Each cell shown into a visible list would lay out the whole grid
+    // again. The new cells go straight to the places the grid gives them,
+    // and the grid of every cell so far is laid out once, from the event
+    // loop: a pass of its own, not added to the one building the group.
+    m_pGridLayout->setEnabled(false);
+    const QMargins margins = m_pGridLayout->contentsMargins();
+    const int gap = std::max(0, m_iGap);
+    for (const QPair<int, CPicLabel *> &cell : qAsConst(added)) {
+        cell.second->move(margins.left() + (cell.first % columns) * (int(m_uPicWidth) + gap),
+                          margins.top() + (cell.first / columns) * (int(m_uPicHeight) + gap));
+        cell.second->show();
+    }
+    m_pGridLayout->setEnabled(true);
+    m_pGridLayout->invalidate();
     DoLoading();
 }
 
@@ -290,9 +310,14 @@ bool CPicLabelBufferList::ShowPage()
 void CPicLabelBufferList::AddNextGroup()
 {
     ++m_iCurGroup;
+    // The page grows before its new cells exist: lay it out once they do.
+    if (m_pGridLayout)
+        m_pGridLayout->setEnabled(false);
     AddPics(m_lstAllPaths.mid((m_iCurGroup - 1) * kGroupSize, kGroupSize));
     if (!m_lstPages.isEmpty())
         PutPicture(&m_lstPages.first());
+    else if (m_pGridLayout)
+        m_pGridLayout->setEnabled(true);
 }
 
 void CPicLabelBufferList::OnCurrentRowChanged(uint uiFirstRow)

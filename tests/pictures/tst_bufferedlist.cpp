@@ -6,6 +6,7 @@
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtTest/QtTest>
+#include <QtGui/QScreen>
 #include <QtWidgets/QScrollBar>
 
 using namespace Tovalin;
@@ -43,6 +44,19 @@ bool rowWaiting(CPicLabelBufferList &list, int row)
     return true;
 }
 
+// An area of the usual size with its list, shown.
+struct ShownArea
+{
+    CPicLabelBufferArea area{kViewW, kViewH, kCell, kCell};
+    CPicLabelBufferList *list = new CPicLabelBufferList(kViewW, kViewH, kCell, kCell);
+
+    ShownArea()
+    {
+        area.SetPicLabelList(list);
+        area.show();
+    }
+};
+
 } // namespace
 
 class TestBufferedList : public QObject
@@ -61,6 +75,8 @@ private slots:
     void endOfPathsAddsNothing();
     void delAllThenAddStartsOver();
     void tooNarrowBuildsNothing();
+    void cellsKeepTheirPlacesAsGroupsAreAdded();
+    void largeFilesHeldAtCellSize();
 
     // Loading pass and area
     void eventsRunBetweenFiles();
@@ -68,6 +84,7 @@ private slots:
     void handlerDeletingListEndsPass();
     void handlerClearingListEndsPass();
     void areaGeometry();
+    void picturesReadOutOfViewShowWhenScrolledIn();
     void areaWithoutInitReportsNothing();
     void areaIgnoresNullList();
 
@@ -217,6 +234,61 @@ void TestBufferedList::tooNarrowBuildsNothing()
     QCOMPARE(list.GetPictureCount(), 0);
 }
 
+void TestBufferedList::cellsKeepTheirPlacesAsGroupsAreAdded()
+{
+    ShownArea shown;
+    CPicLabelBufferArea &area = shown.area;
+    CPicLabelBufferList *list = shown.list;
+    QVERIFY(QTest::qWaitForWindowExposed(&area));
+    list->AddAndShowPics(m_paths.mid(0, 300));
+    QCoreApplication::processEvents();
+    const QPoint first = cellAt(*list, 0)->pos();
+    const QPoint last = cellAt(*list, 99)->pos();
+    QCOMPARE(cellAt(*list, 5)->y() - first.y(), 100);
+    QCOMPARE(cellAt(*list, 1)->x() - first.x(), 100);
+    QVERIFY(last.y() + int(kCell) <= list->height());
+
+    list->OnCurrentRowChanged(13);
+    QCOMPARE(list->GetPictureCount(), 200);
+    QCOMPARE(cellAt(*list, 100)->pos(), QPoint(first.x(), last.y() + 100));
+    QCoreApplication::processEvents();
+    QCOMPARE(cellAt(*list, 0)->pos(), first);
+    QCOMPARE(cellAt(*list, 99)->pos(), last);
+    QCOMPARE(cellAt(*list, 199)->pos(), QPoint(last.x(), last.y() + 2000));
+    QVERIFY(cellAt(*list, 199)->y() + int(kCell) <= list->height());
+}
+
+void TestBufferedList::largeFilesHeldAtCellSize()
+{
+    QImage image(640, 480, QImage::Format_RGB32);
+    image.fill(QColor(30, 160, 90));
+    const QString path = m_dir.filePath(QStringLiteral("large.jpg"));
+    QVERIFY(image.save(path, "JPEG", 90));
+    CPicLabelBufferList list(kViewW, kViewH, kCell, kCell);
+    list.AddAndShowPics({path, m_paths.first()});
+    QCOMPARE(cellAt(list, 0)->GetPath(), path);
+    QCOMPARE(cellAt(list, 0)->GetPixmap().size(), QSize(91, 91));
+    QCOMPARE(cellAt(list, 1)->GetPixmap().size(), QSize(8, 6));
+}
+
+void TestBufferedList::picturesReadOutOfViewShowWhenScrolledIn()
+{
+    ShownArea shown;
+    CPicLabelBufferArea &area = shown.area;
+    CPicLabelBufferList *list = shown.list;
+    QVERIFY(QTest::qWaitForWindowExposed(&area));
+    list->AddAndShowPics(m_paths.mid(0, 100));
+    QCoreApplication::processEvents();
+    // Row 7 was read below the view; scrolled to the top of it, the
+    // window shows its pictures.
+    QVERIFY(rowLoaded(*list, 7));
+    area.verticalScrollBar()->setValue(600);
+    QCoreApplication::processEvents();
+    const QImage window = area.screen()->grabWindow(area.winId()).toImage();
+    QCOMPARE(window.pixelColor(area.viewport()->mapTo(&area, QPoint(50, 50))), QColor(30, 80, 160));
+    QCOMPARE(window.pixelColor(area.viewport()->mapTo(&area, QPoint(450, 550))), QColor(59, 80, 160));
+}
+
 void TestBufferedList::eventsRunBetweenFiles()
 {
     CPicLabelBufferList list(kViewW, kViewH, kCell, kCell);
@@ -246,10 +318,9 @@ void TestBufferedList::eventsRunBetweenFiles()
 
 void TestBufferedList::midPassScrollReportedOnce()
 {
-    CPicLabelBufferArea area(kViewW, kViewH, kCell, kCell);
-    auto *list = new CPicLabelBufferList(kViewW, kViewH, kCell, kCell);
-    area.SetPicLabelList(list);
-    area.show();
+    ShownArea shown;
+    CPicLabelBufferArea &area = shown.area;
+    CPicLabelBufferList *list = shown.list;
     QVERIFY(QTest::qWaitForWindowExposed(&area));
     list->AddAndShowPics(m_paths.mid(0, 20));
 

@@ -152,6 +152,45 @@ private slots:
         QCOMPARE(label.GetPixmap().size(), QSize(20, 10));
     }
 
+    void loadAtCellSizeHoldsThePaintedSize_data()
+    {
+        QTest::addColumn<bool>("atCellSize");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QSize>("file");
+        QTest::addColumn<QSize>("held");
+        QTest::newRow("off: whole") << false << QString() << QSize(640, 480) << QSize(640, 480);
+        QTest::newRow("on: inside the margins") << true << QString() << QSize(640, 480) << QSize(91, 91);
+        QTest::newRow("on: beside a caption") << true << QStringLiteral("Gate") << QSize(640, 480) << QSize(70, 70);
+        QTest::newRow("on: smaller file as it is") << true << QString() << QSize(40, 30) << QSize(40, 30);
+        QTest::newRow("on: narrower file as it is") << true << QString() << QSize(60, 480) << QSize(60, 480);
+    }
+    void loadAtCellSizeHoldsThePaintedSize()
+    {
+        QFETCH(bool, atCellSize);
+        QFETCH(QString, caption);
+        QFETCH(QSize, file);
+        QFETCH(QSize, held);
+        QImage image(file, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        const QString path = m_dir.filePath(QStringLiteral("capture-%1x%2.jpg").arg(file.width()).arg(file.height()));
+        QVERIFY(image.save(path, "JPEG", 90));
+
+        CPicLabel label;
+        label.setFixedSize(95, 95);
+        label.SetText(caption);
+        QVERIFY(!label.IsLoadAtCellSize());
+        label.SetLoadAtCellSize(atCellSize);
+        QCOMPARE(label.IsLoadAtCellSize(), atCellSize);
+        label.PutPicture(4, path);
+        QCOMPARE(label.GetPath(), path);
+        QCOMPARE(label.GetPixmap().size(), held);
+        // Painted alike either way.
+        const QImage shown = label.grab().toImage();
+        const QPoint middle = caption.isEmpty() ? QPoint(47, 47) : QPoint(47, 40);
+        QVERIFY(qAbs(shown.pixelColor(middle).blue() - 255) < 8);
+        QVERIFY(shown.pixelColor(middle).red() < 8);
+    }
+
     void pixmapPutsResizeUnlessNull()
     {
         CPicLabel label;
