@@ -96,6 +96,7 @@ public:
 
     void ClearVerdicts()
     {
+        DropFullOrder();
         m_verdicts.clear();
         m_tags.clear();
         m_tagNumbers.clear();
@@ -135,11 +136,35 @@ public:
 
     void SetVerdicts(const std::vector<char> &accepted, const std::vector<int> &changed)
     {
+        DropFullOrder();
         m_verdicts.assign(accepted.begin(), accepted.end());
         for (int row : changed) {
             if (row >= 0 && row < int(m_verdicts.size()))
                 m_verdicts[size_t(row)] = -1;
         }
+    }
+
+    // The source rows in this proxy's order with the page filter off, as
+    // last read whole; kept while no change can move a row in it or take
+    // one out, so re-paging needs no rebuilt, re-sorted mapping.
+    void SetFullOrder(const std::vector<int> &rows)
+    {
+        m_fullOrder = rows;
+        m_fullOrderKnown = true;
+    }
+
+    const std::vector<int> *FullOrder() const { return m_fullOrderKnown ? &m_fullOrder : nullptr; }
+
+    void DropFullOrder()
+    {
+        m_fullOrderKnown = false;
+        m_fullOrder = std::vector<int>();
+    }
+
+    void sort(int column, Qt::SortOrder order) override
+    {
+        DropFullOrder();
+        CSortFilterProxyModel::sort(column, order);
     }
 
     // Builds the mapping afresh. Qt's incremental re-filter removes each
@@ -240,13 +265,43 @@ private:
         const bool content = roles.isEmpty() || roles.contains(Qt::DisplayRole) || roles.contains(Qt::EditRole);
         const bool tag = roles.isEmpty() || roles.contains(Qt::WhatsThisRole);
         for (int row = qMax(0, topLeft.row()); row <= bottomRight.row(); ++row) {
-            if (content && size_t(row) < m_verdicts.size())
-                m_verdicts[size_t(row)] = -1;
-            if (size_t(row) < m_sortKeys.size())
-                m_sortKeys[size_t(row)].known = false;
+            // Checked whole, the row keeps its verdict and key.
+            const bool same = m_fullOrderKnown && !MayMove(row);
+            if (!same) {
+                DropFullOrder();
+                if (content && size_t(row) < m_verdicts.size())
+                    m_verdicts[size_t(row)] = -1;
+                if (size_t(row) < m_sortKeys.size())
+                    m_sortKeys[size_t(row)].known = false;
+            }
             if (tag && size_t(row) < m_tags.size())
                 m_tags[size_t(row)] = kUnknownTag;
         }
+    }
+
+    // Whether a changed source row may now sort or filter otherwise than
+    // its remembered key and verdict say (a hover or check mark leaves
+    // both alone); not knowing them counts as may.
+    bool MayMove(int row) const
+    {
+        const QAbstractItemModel *source = sourceModel();
+        const int rows = source ? source->rowCount() : 0;
+        if (row < 0 || row >= rows)
+            return true;
+        if (GetFilterMode() == TextGroupFilter || GetFilterMode() == RegExpFilter) {
+            if (int(m_verdicts.size()) != rows || m_verdicts[size_t(row)] < 0
+                || (m_verdicts[size_t(row)] == 1) != ContentAccepts(row, QModelIndex()))
+                return true;
+        }
+        if (sortColumn() < 0)
+            return false;
+        if (m_keyColumn != sortColumn() || m_keyRole != sortRole() || int(m_sortKeys.size()) != rows)
+            return true;
+        const SortKey &key = m_sortKeys[size_t(row)];
+        if (!key.known || !key.text)
+            return true;
+        const QVariant value = source->index(row, sortColumn()).data(sortRole());
+        return (value.userType() == QMetaType::QString) != key.text || value.toString() != key.value;
     }
 
     mutable std::vector<signed char> m_verdicts;
@@ -262,6 +317,8 @@ private:
     mutable std::vector<SortKey> m_sortKeys;
     mutable int m_keyColumn = -1;
     mutable int m_keyRole = -1;
+    std::vector<int> m_fullOrder;
+    bool m_fullOrderKnown = false;
     QList<QMetaObject::Connection> m_connections;
 };
 
@@ -682,8 +739,8 @@ int CFilterTreeView::ReportedRowCount() const
 }
 
 // The rows a page pass numbers, collected before any tag is written. While
-// a page is chosen the paged proxy holds only that page: its rows are
-// collected with the page filter off.
+// a page is chosen the paged proxy holds only that page: its whole order is
+// the one last read, or else read with the page filter off.
 std::vector<int> CFilterTreeView::RowsToNumber()
 {
     std::vector<int> rows;
@@ -699,16 +756,28 @@ std::vector<int> CFilterTreeView::RowsToNumber()
     PassProxy *proxy = m_pPageProxyModel;
     const bool paged = proxy->IsPageRoleOn() && !proxy->GetPage().isEmpty();
     if (paged) {
+        if (const std::vector<int> *order = proxy->FullOrder())
+            return *order;
         DropHover();
         proxy->SetPageRole(false, QString());
         proxy->Refilter();
     }
-    const int count = proxy->rowCount();
-    rows.reserve(size_t(count));
-    for (int row = 0; row < count; ++row)
-        rows.push_back(proxy->mapToSource(proxy->index(row, 0)).row());
+    rows = ProxyOrder();
     if (paged)
         proxy->SetPageRole(true, QString());
+    return rows;
+}
+
+// The paged proxy's rows as source rows, remembered as its whole order; the
+// page filter must be off.
+std::vector<int> CFilterTreeView::ProxyOrder()
+{
+    PassProxy *proxy = m_pPageProxyModel;
+    const int count = proxy->rowCount();
+    std::vector<int> rows(size_t(qMax(0, count)));
+    for (int row = 0; row < count; ++row)
+        rows[size_t(row)] = proxy->mapToSource(proxy->index(row, 0)).row();
+    proxy->SetFullOrder(rows);
     return rows;
 }
 
@@ -739,7 +808,7 @@ void CFilterTreeView::WriteTags(const std::vector<int> &rows, int perPage, const
     }
 }
 
-void CFilterTreeView::FinalDoPage(const PassData *pass)
+int CFilterTreeView::FinalDoPage(const PassData *pass)
 {
     m_iItemsPerPage = RowsPerPage();
     m_iTotalPage = 0;
@@ -750,9 +819,12 @@ void CFilterTreeView::FinalDoPage(const PassData *pass)
     WriteTags(rows, m_iItemsPerPage, collected ? &pass->tags : nullptr);
     if (!rows.empty())
         m_iTotalPage = (int(rows.size()) - 1) / m_iItemsPerPage + 1;
+    return int(rows.size());
 }
 
-// The page numbers are made on the pool, the tags written here.
+// The page numbers are made on the pool, the tags written here. A resize
+// reports the rows it numbered: the page filter it leaves on would hide
+// all but a page from the paged proxy's count.
 void CFilterTreeView::RunPagePass(void (CFilterTreeView::*body)(), bool okButton)
 {
     auto pass = std::make_shared<PassData>();
@@ -763,9 +835,9 @@ void CFilterTreeView::RunPagePass(void (CFilterTreeView::*body)(), bool okButton
     if (!RunPass(pass, body))
         return;
     QPointer<CFilterTreeView> guard(this);
-    FinalDoPage(pass.get());
+    const int numbered = FinalDoPage(pass.get());
     m_bStructureChanged = false;
-    emit SignalModelChanged(m_iTotalPage, ReportedRowCount(), true);
+    emit SignalModelChanged(m_iTotalPage, okButton ? ReportedRowCount() : numbered, true);
     if (!guard)
         return;
     if (!okButton) {
@@ -810,11 +882,9 @@ void CFilterTreeView::OnSignalResizeChanged()
     if (!m_pSourceModel || m_pSourceModel->rowCount() == 0)
         return;
     m_bPassRunning = true;
-    // The content filter stays; only the page filter goes.
-    DropHover();
-    m_pPageProxyModel->SetPageRole(false, QString());
-    m_pPageProxyModel->Refilter();
-    m_pPageProxyModel->setFilterRegExp(emptyRegExp());
+    // Numbered over the rows as they are filtered and sorted, which stay
+    // as they are: a chosen page stays chosen, the paged proxy is filtered
+    // once for its new rows.
     RunPagePass(&CFilterTreeView::WaitForResize, false);
 }
 
@@ -901,10 +971,8 @@ void CFilterTreeView::Sort(int column, Qt::SortOrder order)
     proxy->Refilter();
     proxy->setFilterRegExp(emptyRegExp());
     const int perPage = RowsPerPage();
-    const int count = proxy->rowCount();
-    std::vector<int> rows(static_cast<size_t>(count));
-    for (int row = 0; row < count; ++row)
-        rows[size_t(row)] = proxy->mapToSource(proxy->index(row, 0)).row();
+    const std::vector<int> rows = ProxyOrder();
+    const int count = int(rows.size());
     WriteTags(rows, perPage, nullptr);
     QPointer<CFilterTreeView> guard(this);
     emit SignalModelChanged(count > 0 ? (count - 1) / perPage + 1 : 0, count, true);
