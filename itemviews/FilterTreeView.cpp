@@ -97,6 +97,7 @@ public:
     void ClearVerdicts()
     {
         DropFullOrder();
+        m_filteredPage = QString();
         m_verdicts.clear();
         m_tags.clear();
         m_tagNumbers.clear();
@@ -116,6 +117,8 @@ public:
             m_tags.assign(size_t(rows), kUnknownTag);
         if (row < 0 || row >= rows)
             return;
+        if (!m_filteredPage.isNull())
+            m_filteredPage = QString();
         if (tag.isNull()) {
             m_tags[size_t(row)] = kUnknownTag;
             return;
@@ -137,6 +140,7 @@ public:
     void SetVerdicts(const std::vector<char> &accepted, const std::vector<int> &changed)
     {
         DropFullOrder();
+        m_filteredPage = QString();
         m_verdicts.assign(accepted.begin(), accepted.end());
         for (int row : changed) {
             if (row >= 0 && row < int(m_verdicts.size()))
@@ -170,7 +174,41 @@ public:
     // Builds the mapping afresh. Qt's incremental re-filter removes each
     // run of rejected rows on its own and renumbers every row for each:
     // quadratic when the matches are scattered.
-    void Refilter() { invalidate(); }
+    void Refilter()
+    {
+        invalidate();
+        NoteFiltered();
+    }
+
+    // Over the base's setters: each may leave the rows shown behind the
+    // filters until the next re-filter.
+    void SetPageRole(bool on, const QString &page)
+    {
+        m_filteredPage = QString();
+        CSortFilterProxyModel::SetPageRole(on, page);
+    }
+
+    void SetCoustomFilter(FilterMode mode, const QRegExp &pattern)
+    {
+        m_filteredPage = QString();
+        CSortFilterProxyModel::SetCoustomFilter(mode, pattern);
+    }
+
+    // The standard pattern only makes the proxy filter again.
+    void FilterForPage(const QString &tag)
+    {
+        SetPageRole(true, tag);
+        setFilterRegExp(QRegExp(tag, Qt::CaseInsensitive, QRegExp::FixedString));
+        NoteFiltered();
+    }
+
+    // Whether the rows shown are that page's: filtered for it since the
+    // tags and filters were last set. Qt keeps it so through the source's
+    // own changes.
+    bool ShowsPage(const QString &tag) const
+    {
+        return !m_filteredPage.isNull() && m_filteredPage == tag && IsPageRoleOn() && GetPage() == tag;
+    }
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override
@@ -317,8 +355,11 @@ private:
     mutable std::vector<SortKey> m_sortKeys;
     mutable int m_keyColumn = -1;
     mutable int m_keyRole = -1;
+    void NoteFiltered() { m_filteredPage = IsPageRoleOn() && !GetPage().isEmpty() ? GetPage() : QString(); }
+
     std::vector<int> m_fullOrder;
     bool m_fullOrderKnown = false;
+    QString m_filteredPage;
     QList<QMetaObject::Connection> m_connections;
 };
 
@@ -912,10 +953,12 @@ void CFilterTreeView::EndSearch()
 void CFilterTreeView::ChangePage()
 {
     const QString tag = pageTag(m_iCurrentPage);
+    // A re-page leaves the page it numbered filtered: nothing to do then.
+    if (m_pPageProxyModel->ShowsPage(tag))
+        return;
     DropHover();
-    m_pPageProxyModel->SetPageRole(true, tag);
     // At most a page stays: few runs to remove, Qt's own re-filter is quick.
-    m_pPageProxyModel->setFilterRegExp(QRegExp(tag, Qt::CaseInsensitive, QRegExp::FixedString));
+    m_pPageProxyModel->FilterForPage(tag);
 }
 
 // Scrolling lays the rows out at once, which a repaint of the new page
