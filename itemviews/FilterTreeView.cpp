@@ -886,6 +886,7 @@ void CFilterTreeView::RunPagePass(void (CFilterTreeView::*body)(), bool okButton
         if (!guard)
             return;
     }
+    LayOutRows();
     EndPass();
 }
 
@@ -961,9 +962,19 @@ void CFilterTreeView::ChangePage()
     m_pPageProxyModel->FilterForPage(tag);
 }
 
+// After the paged proxy was rebuilt: its layout change asks for a paint at
+// once, and a paint that meets the rows not laid out lays them out inside
+// itself, where the updates that asks for come back as one more paint
+// after it, and again after each paint that follows a page change.
+void CFilterTreeView::LayOutRows()
+{
+    if (model() == m_pPageProxyModel)
+        executeDelayedItemsLayout();
+}
+
 // Scrolling lays the rows out at once, which a repaint of the new page
 // would do again: when the first row already shows whole at the top, the
-// scroll would change nothing and the layout is left to the paint.
+// scroll would change nothing and the layout is left to Qt's own timer.
 void CFilterTreeView::ShowFirstRow()
 {
     const QModelIndex first = m_pPageProxyModel->index(0, 0);
@@ -1023,6 +1034,7 @@ void CFilterTreeView::Sort(int column, Qt::SortOrder order)
         return;
     m_iCurrentPage = 1;
     ChangePage();
+    LayOutRows();
     ShowFirstRow();
 }
 

@@ -135,6 +135,7 @@ private:
     int RowsPerPage() const;
     int ReportedRowCount() const;
     void ChangePage();
+    void LayOutRows();
     void ShowFirstRow();
     void Sort(int column, Qt::SortOrder order);
     void SetViewModel(QAbstractItemModel *model);
