@@ -5,6 +5,7 @@
 #include "itemviews/ItemDataRole.h"
 #include "itemviews/SortFilterProxyModel.h"
 #include "itemviews/TableDelegate.h"
+#include "itemviews/TreeViewItem.h"
 #include "itemviews/TreeViewModel.h"
 
 #include <QtCore/QAtomicInt>
@@ -18,6 +19,8 @@
 #include <QtGui/QStandardItemModel>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QScrollBar>
+
+#include <typeinfo>
 
 namespace Tovalin {
 
@@ -49,7 +52,7 @@ struct CFilterTreeView::PassData
     int columns = 0;
     std::vector<QString> texts;
     std::vector<char> accepted;
-    // Tags: the source rows to number and the page tag of each.
+    // Tags: the source rows to number and the tag of each page.
     std::vector<int> rows;
     int count = 0;
     int perPage = 1;
@@ -101,40 +104,36 @@ public:
         m_verdicts.clear();
         m_tags.clear();
         m_tagNumbers.clear();
-        m_lastTag = QString();
         m_pageKey = QString();
         m_sortKeys.clear();
     }
 
-    // The tag just written to a source row behind the model's back (its
-    // signals blocked), so the page filter need not read it again. Each
-    // distinct tag gets a number: a page change then compares integers
-    // over every source row instead of strings.
-    void SetTag(int row, const QString &tag)
+    // Tags are written to source rows behind the model's back (its signals
+    // blocked) and told here, so the page filter need not read them again.
+    // Each distinct tag gets a number: a page change then compares integers
+    // over every source row instead of strings. TagNumber starts a run of
+    // rows that carry the tag; SetTagNumber marks one.
+    int TagNumber(const QString &tag)
     {
         const int rows = sourceModel() ? sourceModel()->rowCount() : 0;
         if (int(m_tags.size()) != rows)
             m_tags.assign(size_t(rows), kUnknownTag);
-        if (row < 0 || row >= rows)
-            return;
-        if (!m_filteredPage.isNull())
-            m_filteredPage = QString();
-        if (tag.isNull()) {
-            m_tags[size_t(row)] = kUnknownTag;
-            return;
+        m_filteredPage = QString();
+        if (tag.isNull())
+            return kUnknownTag;
+        auto found = m_tagNumbers.constFind(tag);
+        if (found == m_tagNumbers.constEnd()) {
+            found = m_tagNumbers.insert(tag, m_tagNumbers.size());
+            // A page no row carried before may be the one shown.
+            m_pageKey = QString();
         }
-        // Rows of one page come in a run and share the tag's text.
-        if (m_lastTag.isNull() || (tag.constData() != m_lastTag.constData() && tag != m_lastTag)) {
-            auto found = m_tagNumbers.constFind(tag);
-            if (found == m_tagNumbers.constEnd()) {
-                found = m_tagNumbers.insert(tag, m_tagNumbers.size());
-                // A page no row carried before may be the one shown.
-                m_pageKey = QString();
-            }
-            m_lastTag = tag;
-            m_lastTagNumber = found.value();
-        }
-        m_tags[size_t(row)] = m_lastTagNumber;
+        return found.value();
+    }
+
+    void SetTagNumber(int row, int number)
+    {
+        if (row >= 0 && size_t(row) < m_tags.size())
+            m_tags[size_t(row)] = number;
     }
 
     void SetVerdicts(const std::vector<char> &accepted, const std::vector<int> &changed)
@@ -348,8 +347,6 @@ private:
     // Per source row the number of its tag, kUnknownTag when not known.
     std::vector<int> m_tags;
     QHash<QString, int> m_tagNumbers;
-    QString m_lastTag;
-    int m_lastTagNumber = kUnknownTag;
     mutable QString m_pageKey;
     mutable int m_pageNumber = kNoSuchPage;
     mutable std::vector<SortKey> m_sortKeys;
@@ -588,11 +585,10 @@ void CFilterTreeView::RunBody()
         for (; row < pass->rowCount; ++row)
             pass->accepted[size_t(row)] = pass->rule.Accepts(cell) ? 1 : 0;
     } else {
-        pass->tags.resize(size_t(pass->count));
-        for (int i = 0; i < pass->count; ++i) {
-            const int page = i / pass->perPage + 1;
-            pass->tags[size_t(i)] = i % pass->perPage == 0 ? pageTag(page) : pass->tags[size_t(i) - 1];
-        }
+        const int pages = pass->count > 0 ? (pass->count - 1) / pass->perPage + 1 : 0;
+        pass->tags.resize(size_t(pages));
+        for (int page = 0; page < pages; ++page)
+            pass->tags[size_t(page)] = pageTag(page + 1);
     }
     // Nothing of the view after this: its destructor may be waiting.
     pass->finished.storeRelease(1);
@@ -823,24 +819,34 @@ std::vector<int> CFilterTreeView::ProxyOrder()
 }
 
 // One batch: the source announces nothing per row, and only a proxy whose
-// page filter is on is re-filtered, once.
-void CFilterTreeView::WriteTags(const std::vector<int> &rows, int perPage, const std::vector<QString> *tags)
+// page filter is on is re-filtered, once. Rows come page by page; the tag
+// of each page is given or made here. A plain tree model takes the tags
+// straight into its items, as its setData would.
+void CFilterTreeView::WriteTags(const std::vector<int> &rows, int perPage, const std::vector<QString> *pageTags)
 {
     if (!m_pSourceModel)
         return;
     {
         const QSignalBlocker blocker(m_pSourceModel);
-        QString tag;
-        int tagPage = 0;
-        for (size_t i = 0; i < rows.size(); ++i) {
-            if (tags && i < tags->size()) {
-                tag = tags->at(i);
-            } else if (int(i) / perPage + 1 != tagPage) {
-                tagPage = int(i) / perPage + 1;
-                tag = pageTag(tagPage);
+        CTreeViewItem *root = typeid(*m_pSourceModel) == typeid(CTreeViewModel)
+                                  ? m_pSourceModel->GetItem(QModelIndex())
+                                  : nullptr;
+        const size_t count = rows.size();
+        const size_t step = size_t(qMax(1, perPage));
+        for (size_t first = 0, page = 0; first < count; first += step, ++page) {
+            const QString tag = pageTags && page < pageTags->size() ? pageTags->at(page) : pageTag(int(page) + 1);
+            const QVariant value(tag);
+            const int number = m_pPageProxyModel->TagNumber(tag);
+            const size_t last = qMin(count, first + step);
+            for (size_t i = first; i < last; ++i) {
+                const int row = rows[i];
+                CTreeViewItem *item = root ? root->Child(row) : nullptr;
+                if (item)
+                    item->SetData(0, Qt::WhatsThisRole, value);
+                else
+                    m_pSourceModel->setData(m_pSourceModel->index(row, 0), value, Qt::WhatsThisRole);
+                m_pPageProxyModel->SetTagNumber(row, number);
             }
-            m_pSourceModel->setData(m_pSourceModel->index(rows[i], 0), tag, Qt::WhatsThisRole);
-            m_pPageProxyModel->SetTag(rows[i], tag);
         }
     }
     if (m_pPageProxyModel->IsPageRoleOn() && !m_pPageProxyModel->GetPage().isEmpty()) {
