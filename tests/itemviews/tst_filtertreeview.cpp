@@ -549,6 +549,9 @@ void TestFilterTreeView::resizeRepagesAsAFreshPaging()
     QCOMPARE(view.GetCurrentPage(), 2);
     choosePage(fresh, 2);
     QCOMPARE(column0(view.model()), column0(fresh.model()));
+    // Asked for again, the page the re-page left shows the same rows.
+    choosePage(view, 2);
+    QCOMPARE(column0(view.model()), column0(fresh.model()));
     const int pages = changed.at(0).at(0).toInt();
     QVERIFY(pages > 1);
     for (int page = 1; page <= pages; ++page) {
