@@ -33,6 +33,16 @@ QString pageTag(int page)
     return QStringLiteral("Page") + QStringLiteral("%1").arg(page, 3, 10, QLatin1Char('0'));
 }
 
+void prefetch(const void *address)
+{
+#if defined(__GNUC__) || defined(__clang__)
+    if (address)
+        __builtin_prefetch(address);
+#else
+    Q_UNUSED(address)
+#endif
+}
+
 QRegExp emptyRegExp()
 {
     return QRegExp(QString(), Qt::CaseInsensitive, QRegExp::RegExp);
@@ -838,6 +848,18 @@ void CFilterTreeView::WriteTags(const std::vector<int> &rows, int perPage, const
             const QVariant value(tag);
             const int number = m_pPageProxyModel->TagNumber(tag);
             const size_t last = qMin(count, first + step);
+            if (root) {
+                // The items lie far apart in memory: reaching all of the
+                // page's first lets their cache misses overlap instead of
+                // coming one after another in the writes.
+                for (size_t i = first; i < last; ++i) {
+                    prefetch(root->Child(rows[i]));
+                }
+                for (size_t i = first; i < last; ++i) {
+                    if (CTreeViewItem *item = root->Child(rows[i]))
+                        (void)item->ColumnCount();
+                }
+            }
             for (size_t i = first; i < last; ++i) {
                 const int row = rows[i];
                 CTreeViewItem *item = root ? root->Child(row) : nullptr;
