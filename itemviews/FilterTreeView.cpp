@@ -28,9 +28,24 @@ namespace {
 
 const char *const waitingGif = ":/GuiPublic/Gif/Waiting.gif";
 
+// "Page" and the number, at least three digits; a pass makes one per page.
 QString pageTag(int page)
 {
-    return QStringLiteral("Page") + QStringLiteral("%1").arg(page, 3, 10, QLatin1Char('0'));
+    if (page < 1)
+        return QStringLiteral("Page") + QStringLiteral("%1").arg(page, 3, 10, QLatin1Char('0'));
+    char digits[16];
+    int count = 0;
+    for (int rest = page; rest > 0; rest /= 10)
+        digits[count++] = char('0' + rest % 10);
+    while (count < 3)
+        digits[count++] = '0';
+    QString tag(4 + count, Qt::Uninitialized);
+    QChar *out = tag.data();
+    for (const char c : {'P', 'a', 'g', 'e'})
+        *out++ = QLatin1Char(c);
+    while (count > 0)
+        *out++ = QLatin1Char(digits[--count]);
+    return tag;
 }
 
 void prefetch(const void *address)
@@ -138,6 +153,13 @@ public:
             m_pageKey = QString();
         }
         return found.value();
+    }
+
+    // The number of the tag last told for the row, kUnknownTag when not
+    // known (the source changed it since, or its rows).
+    int TagNumberOf(int row) const
+    {
+        return row >= 0 && size_t(row) < m_tags.size() ? m_tags[size_t(row)] : int(kUnknownTag);
     }
 
     void SetTagNumber(int row, int number)
@@ -848,19 +870,27 @@ void CFilterTreeView::WriteTags(const std::vector<int> &rows, int perPage, const
             const QVariant value(tag);
             const int number = m_pPageProxyModel->TagNumber(tag);
             const size_t last = qMin(count, first + step);
+            // A row that already carries the tag is left alone.
+            const auto carries = [&](size_t i) {
+                return number >= 0 && m_pPageProxyModel->TagNumberOf(rows[i]) == number;
+            };
             if (root) {
                 // The items lie far apart in memory: reaching all of the
                 // page's first lets their cache misses overlap instead of
                 // coming one after another in the writes.
                 for (size_t i = first; i < last; ++i) {
-                    prefetch(root->Child(rows[i]));
+                    if (!carries(i))
+                        prefetch(root->Child(rows[i]));
                 }
                 for (size_t i = first; i < last; ++i) {
-                    if (CTreeViewItem *item = root->Child(rows[i]))
+                    CTreeViewItem *item = carries(i) ? nullptr : root->Child(rows[i]);
+                    if (item)
                         (void)item->ColumnCount();
                 }
             }
             for (size_t i = first; i < last; ++i) {
+                if (carries(i))
+                    continue;
                 const int row = rows[i];
                 CTreeViewItem *item = root ? root->Child(row) : nullptr;
                 if (item)

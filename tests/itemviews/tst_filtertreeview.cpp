@@ -142,6 +142,11 @@ void TestFilterTreeView::pagesOfTwenty()
     }
     QCOMPARE(view.GetTotalPage(), 3);
     QCOMPARE(view.GetItemsPerPage(), 20);
+    // A tag the host wrote meanwhile is numbered again; the others stay.
+    source->setData(source->index(5, 0), QStringLiteral("Page009"), Qt::WhatsThisRole);
+    QMetaObject::invokeMethod(&view, "DoPaging");
+    QCOMPARE(tagOf(*source, 5), QStringLiteral("Page001"));
+    QCOMPARE(tagOf(*source, 44), QStringLiteral("Page003"));
 }
 
 void TestFilterTreeView::pageNumbersGrowPastThreeDigits()
