@@ -5,6 +5,7 @@
 #include "itemviews/ItemDataRole.h"
 #include "itemviews/SortFilterProxyModel.h"
 #include "itemviews/TableDelegate.h"
+#include "itemviews/TreeViewItem.h"
 #include "itemviews/TreeViewModel.h"
 
 #include <QtCore/QAtomicInt>
@@ -19,15 +20,42 @@
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QScrollBar>
 
+#include <typeinfo>
+
 namespace Tovalin {
 
 namespace {
 
 const char *const waitingGif = ":/GuiPublic/Gif/Waiting.gif";
 
+// "Page" and the number, at least three digits; a pass makes one per page.
 QString pageTag(int page)
 {
-    return QStringLiteral("Page") + QStringLiteral("%1").arg(page, 3, 10, QLatin1Char('0'));
+    if (page < 1)
+        return QStringLiteral("Page") + QStringLiteral("%1").arg(page, 3, 10, QLatin1Char('0'));
+    char digits[16];
+    int count = 0;
+    for (int rest = page; rest > 0; rest /= 10)
+        digits[count++] = char('0' + rest % 10);
+    while (count < 3)
+        digits[count++] = '0';
+    QString tag(4 + count, Qt::Uninitialized);
+    QChar *out = tag.data();
+    for (const char c : {'P', 'a', 'g', 'e'})
+        *out++ = QLatin1Char(c);
+    while (count > 0)
+        *out++ = QLatin1Char(digits[--count]);
+    return tag;
+}
+
+void prefetch(const void *address)
+{
+#if defined(__GNUC__) || defined(__clang__)
+    if (address)
+        __builtin_prefetch(address);
+#else
+    Q_UNUSED(address)
+#endif
 }
 
 QRegExp emptyRegExp()
@@ -49,7 +77,7 @@ struct CFilterTreeView::PassData
     int columns = 0;
     std::vector<QString> texts;
     std::vector<char> accepted;
-    // Tags: the source rows to number and the page tag of each.
+    // Tags: the source rows to number and the tag of each page.
     std::vector<int> rows;
     int count = 0;
     int perPage = 1;
@@ -96,45 +124,54 @@ public:
 
     void ClearVerdicts()
     {
+        DropFullOrder();
+        m_filteredPage = QString();
         m_verdicts.clear();
         m_tags.clear();
         m_tagNumbers.clear();
-        m_lastTag = QString();
         m_pageKey = QString();
         m_sortKeys.clear();
     }
 
-    // The tag just written to a source row behind the model's back (its
-    // signals blocked), so the page filter need not read it again. Each
-    // distinct tag gets a number: a page change then compares integers
-    // over every source row instead of strings.
-    void SetTag(int row, const QString &tag)
+    // Tags are written to source rows behind the model's back (its signals
+    // blocked) and told here, so the page filter need not read them again.
+    // Each distinct tag gets a number: a page change then compares integers
+    // over every source row instead of strings. TagNumber starts a run of
+    // rows that carry the tag; SetTagNumber marks one.
+    int TagNumber(const QString &tag)
     {
         const int rows = sourceModel() ? sourceModel()->rowCount() : 0;
         if (int(m_tags.size()) != rows)
             m_tags.assign(size_t(rows), kUnknownTag);
-        if (row < 0 || row >= rows)
-            return;
-        if (tag.isNull()) {
-            m_tags[size_t(row)] = kUnknownTag;
-            return;
+        m_filteredPage = QString();
+        if (tag.isNull())
+            return kUnknownTag;
+        auto found = m_tagNumbers.constFind(tag);
+        if (found == m_tagNumbers.constEnd()) {
+            found = m_tagNumbers.insert(tag, m_tagNumbers.size());
+            // A page no row carried before may be the one shown.
+            m_pageKey = QString();
         }
-        // Rows of one page come in a run and share the tag's text.
-        if (m_lastTag.isNull() || (tag.constData() != m_lastTag.constData() && tag != m_lastTag)) {
-            auto found = m_tagNumbers.constFind(tag);
-            if (found == m_tagNumbers.constEnd()) {
-                found = m_tagNumbers.insert(tag, m_tagNumbers.size());
-                // A page no row carried before may be the one shown.
-                m_pageKey = QString();
-            }
-            m_lastTag = tag;
-            m_lastTagNumber = found.value();
-        }
-        m_tags[size_t(row)] = m_lastTagNumber;
+        return found.value();
+    }
+
+    // The number of the tag last told for the row, kUnknownTag when not
+    // known (the source changed it since, or its rows).
+    int TagNumberOf(int row) const
+    {
+        return row >= 0 && size_t(row) < m_tags.size() ? m_tags[size_t(row)] : int(kUnknownTag);
+    }
+
+    void SetTagNumber(int row, int number)
+    {
+        if (row >= 0 && size_t(row) < m_tags.size())
+            m_tags[size_t(row)] = number;
     }
 
     void SetVerdicts(const std::vector<char> &accepted, const std::vector<int> &changed)
     {
+        DropFullOrder();
+        m_filteredPage = QString();
         m_verdicts.assign(accepted.begin(), accepted.end());
         for (int row : changed) {
             if (row >= 0 && row < int(m_verdicts.size()))
@@ -142,10 +179,67 @@ public:
         }
     }
 
+    // The source rows in this proxy's order with the page filter off, as
+    // last read whole; kept while no change can move a row in it or take
+    // one out, so re-paging needs no rebuilt, re-sorted mapping.
+    void SetFullOrder(const std::vector<int> &rows)
+    {
+        m_fullOrder = rows;
+        m_fullOrderKnown = true;
+    }
+
+    const std::vector<int> *FullOrder() const { return m_fullOrderKnown ? &m_fullOrder : nullptr; }
+
+    void DropFullOrder()
+    {
+        m_fullOrderKnown = false;
+        m_fullOrder = std::vector<int>();
+    }
+
+    void sort(int column, Qt::SortOrder order) override
+    {
+        DropFullOrder();
+        CSortFilterProxyModel::sort(column, order);
+    }
+
     // Builds the mapping afresh. Qt's incremental re-filter removes each
     // run of rejected rows on its own and renumbers every row for each:
     // quadratic when the matches are scattered.
-    void Refilter() { invalidate(); }
+    void Refilter()
+    {
+        invalidate();
+        NoteFiltered();
+    }
+
+    // Over the base's setters: each may leave the rows shown behind the
+    // filters until the next re-filter.
+    void SetPageRole(bool on, const QString &page)
+    {
+        m_filteredPage = QString();
+        CSortFilterProxyModel::SetPageRole(on, page);
+    }
+
+    void SetCoustomFilter(FilterMode mode, const QRegExp &pattern)
+    {
+        m_filteredPage = QString();
+        CSortFilterProxyModel::SetCoustomFilter(mode, pattern);
+    }
+
+    // The standard pattern only makes the proxy filter again.
+    void FilterForPage(const QString &tag)
+    {
+        SetPageRole(true, tag);
+        setFilterRegExp(QRegExp(tag, Qt::CaseInsensitive, QRegExp::FixedString));
+        NoteFiltered();
+    }
+
+    // Whether the rows shown are that page's: filtered for it since the
+    // tags and filters were last set. Qt keeps it so through the source's
+    // own changes.
+    bool ShowsPage(const QString &tag) const
+    {
+        return !m_filteredPage.isNull() && m_filteredPage == tag && IsPageRoleOn() && GetPage() == tag;
+    }
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override
@@ -240,13 +334,43 @@ private:
         const bool content = roles.isEmpty() || roles.contains(Qt::DisplayRole) || roles.contains(Qt::EditRole);
         const bool tag = roles.isEmpty() || roles.contains(Qt::WhatsThisRole);
         for (int row = qMax(0, topLeft.row()); row <= bottomRight.row(); ++row) {
-            if (content && size_t(row) < m_verdicts.size())
-                m_verdicts[size_t(row)] = -1;
-            if (size_t(row) < m_sortKeys.size())
-                m_sortKeys[size_t(row)].known = false;
+            // Checked whole, the row keeps its verdict and key.
+            const bool same = m_fullOrderKnown && !MayMove(row);
+            if (!same) {
+                DropFullOrder();
+                if (content && size_t(row) < m_verdicts.size())
+                    m_verdicts[size_t(row)] = -1;
+                if (size_t(row) < m_sortKeys.size())
+                    m_sortKeys[size_t(row)].known = false;
+            }
             if (tag && size_t(row) < m_tags.size())
                 m_tags[size_t(row)] = kUnknownTag;
         }
+    }
+
+    // Whether a changed source row may now sort or filter otherwise than
+    // its remembered key and verdict say (a hover or check mark leaves
+    // both alone); not knowing them counts as may.
+    bool MayMove(int row) const
+    {
+        const QAbstractItemModel *source = sourceModel();
+        const int rows = source ? source->rowCount() : 0;
+        if (row < 0 || row >= rows)
+            return true;
+        if (GetFilterMode() == TextGroupFilter || GetFilterMode() == RegExpFilter) {
+            if (int(m_verdicts.size()) != rows || m_verdicts[size_t(row)] < 0
+                || (m_verdicts[size_t(row)] == 1) != ContentAccepts(row, QModelIndex()))
+                return true;
+        }
+        if (sortColumn() < 0)
+            return false;
+        if (m_keyColumn != sortColumn() || m_keyRole != sortRole() || int(m_sortKeys.size()) != rows)
+            return true;
+        const SortKey &key = m_sortKeys[size_t(row)];
+        if (!key.known || !key.text)
+            return true;
+        const QVariant value = source->index(row, sortColumn()).data(sortRole());
+        return (value.userType() == QMetaType::QString) != key.text || value.toString() != key.value;
     }
 
     mutable std::vector<signed char> m_verdicts;
@@ -255,13 +379,16 @@ private:
     // Per source row the number of its tag, kUnknownTag when not known.
     std::vector<int> m_tags;
     QHash<QString, int> m_tagNumbers;
-    QString m_lastTag;
-    int m_lastTagNumber = kUnknownTag;
     mutable QString m_pageKey;
     mutable int m_pageNumber = kNoSuchPage;
     mutable std::vector<SortKey> m_sortKeys;
     mutable int m_keyColumn = -1;
     mutable int m_keyRole = -1;
+    void NoteFiltered() { m_filteredPage = IsPageRoleOn() && !GetPage().isEmpty() ? GetPage() : QString(); }
+
+    std::vector<int> m_fullOrder;
+    bool m_fullOrderKnown = false;
+    QString m_filteredPage;
     QList<QMetaObject::Connection> m_connections;
 };
 
@@ -490,11 +617,10 @@ void CFilterTreeView::RunBody()
         for (; row < pass->rowCount; ++row)
             pass->accepted[size_t(row)] = pass->rule.Accepts(cell) ? 1 : 0;
     } else {
-        pass->tags.resize(size_t(pass->count));
-        for (int i = 0; i < pass->count; ++i) {
-            const int page = i / pass->perPage + 1;
-            pass->tags[size_t(i)] = i % pass->perPage == 0 ? pageTag(page) : pass->tags[size_t(i) - 1];
-        }
+        const int pages = pass->count > 0 ? (pass->count - 1) / pass->perPage + 1 : 0;
+        pass->tags.resize(size_t(pages));
+        for (int page = 0; page < pages; ++page)
+            pass->tags[size_t(page)] = pageTag(page + 1);
     }
     // Nothing of the view after this: its destructor may be waiting.
     pass->finished.storeRelease(1);
@@ -682,8 +808,8 @@ int CFilterTreeView::ReportedRowCount() const
 }
 
 // The rows a page pass numbers, collected before any tag is written. While
-// a page is chosen the paged proxy holds only that page: its rows are
-// collected with the page filter off.
+// a page is chosen the paged proxy holds only that page: its whole order is
+// the one last read, or else read with the page filter off.
 std::vector<int> CFilterTreeView::RowsToNumber()
 {
     std::vector<int> rows;
@@ -699,38 +825,80 @@ std::vector<int> CFilterTreeView::RowsToNumber()
     PassProxy *proxy = m_pPageProxyModel;
     const bool paged = proxy->IsPageRoleOn() && !proxy->GetPage().isEmpty();
     if (paged) {
+        if (const std::vector<int> *order = proxy->FullOrder())
+            return *order;
         DropHover();
         proxy->SetPageRole(false, QString());
         proxy->Refilter();
     }
-    const int count = proxy->rowCount();
-    rows.reserve(size_t(count));
-    for (int row = 0; row < count; ++row)
-        rows.push_back(proxy->mapToSource(proxy->index(row, 0)).row());
+    rows = ProxyOrder();
     if (paged)
         proxy->SetPageRole(true, QString());
     return rows;
 }
 
+// The paged proxy's rows as source rows, remembered as its whole order; the
+// page filter must be off.
+std::vector<int> CFilterTreeView::ProxyOrder()
+{
+    PassProxy *proxy = m_pPageProxyModel;
+    const int count = proxy->rowCount();
+    std::vector<int> rows(size_t(qMax(0, count)));
+    for (int row = 0; row < count; ++row)
+        rows[size_t(row)] = proxy->mapToSource(proxy->index(row, 0)).row();
+    proxy->SetFullOrder(rows);
+    return rows;
+}
+
 // One batch: the source announces nothing per row, and only a proxy whose
-// page filter is on is re-filtered, once.
-void CFilterTreeView::WriteTags(const std::vector<int> &rows, int perPage, const std::vector<QString> *tags)
+// page filter is on is re-filtered, once. Rows come page by page; the tag
+// of each page is given or made here. A plain tree model takes the tags
+// straight into its items, as its setData would.
+void CFilterTreeView::WriteTags(const std::vector<int> &rows, int perPage, const std::vector<QString> *pageTags)
 {
     if (!m_pSourceModel)
         return;
     {
         const QSignalBlocker blocker(m_pSourceModel);
-        QString tag;
-        int tagPage = 0;
-        for (size_t i = 0; i < rows.size(); ++i) {
-            if (tags && i < tags->size()) {
-                tag = tags->at(i);
-            } else if (int(i) / perPage + 1 != tagPage) {
-                tagPage = int(i) / perPage + 1;
-                tag = pageTag(tagPage);
+        CTreeViewItem *root = typeid(*m_pSourceModel) == typeid(CTreeViewModel)
+                                  ? m_pSourceModel->GetItem(QModelIndex())
+                                  : nullptr;
+        const size_t count = rows.size();
+        const size_t step = size_t(qMax(1, perPage));
+        for (size_t first = 0, page = 0; first < count; first += step, ++page) {
+            const QString tag = pageTags && page < pageTags->size() ? pageTags->at(page) : pageTag(int(page) + 1);
+            const QVariant value(tag);
+            const int number = m_pPageProxyModel->TagNumber(tag);
+            const size_t last = qMin(count, first + step);
+            // A row that already carries the tag is left alone.
+            const auto carries = [&](size_t i) {
+                return number >= 0 && m_pPageProxyModel->TagNumberOf(rows[i]) == number;
+            };
+            if (root) {
+                // The items lie far apart in memory: reaching all of the
+                // page's first lets their cache misses overlap instead of
+                // coming one after another in the writes.
+                for (size_t i = first; i < last; ++i) {
+                    if (!carries(i))
+                        prefetch(root->Child(rows[i]));
+                }
+                for (size_t i = first; i < last; ++i) {
+                    CTreeViewItem *item = carries(i) ? nullptr : root->Child(rows[i]);
+                    if (item)
+                        (void)item->ColumnCount();
+                }
             }
-            m_pSourceModel->setData(m_pSourceModel->index(rows[i], 0), tag, Qt::WhatsThisRole);
-            m_pPageProxyModel->SetTag(rows[i], tag);
+            for (size_t i = first; i < last; ++i) {
+                if (carries(i))
+                    continue;
+                const int row = rows[i];
+                CTreeViewItem *item = root ? root->Child(row) : nullptr;
+                if (item)
+                    item->SetData(0, Qt::WhatsThisRole, value);
+                else
+                    m_pSourceModel->setData(m_pSourceModel->index(row, 0), value, Qt::WhatsThisRole);
+                m_pPageProxyModel->SetTagNumber(row, number);
+            }
         }
     }
     if (m_pPageProxyModel->IsPageRoleOn() && !m_pPageProxyModel->GetPage().isEmpty()) {
@@ -739,7 +907,7 @@ void CFilterTreeView::WriteTags(const std::vector<int> &rows, int perPage, const
     }
 }
 
-void CFilterTreeView::FinalDoPage(const PassData *pass)
+int CFilterTreeView::FinalDoPage(const PassData *pass)
 {
     m_iItemsPerPage = RowsPerPage();
     m_iTotalPage = 0;
@@ -750,9 +918,12 @@ void CFilterTreeView::FinalDoPage(const PassData *pass)
     WriteTags(rows, m_iItemsPerPage, collected ? &pass->tags : nullptr);
     if (!rows.empty())
         m_iTotalPage = (int(rows.size()) - 1) / m_iItemsPerPage + 1;
+    return int(rows.size());
 }
 
-// The page numbers are made on the pool, the tags written here.
+// The page numbers are made on the pool, the tags written here. A resize
+// reports the rows it numbered: the page filter it leaves on would hide
+// all but a page from the paged proxy's count.
 void CFilterTreeView::RunPagePass(void (CFilterTreeView::*body)(), bool okButton)
 {
     auto pass = std::make_shared<PassData>();
@@ -763,9 +934,9 @@ void CFilterTreeView::RunPagePass(void (CFilterTreeView::*body)(), bool okButton
     if (!RunPass(pass, body))
         return;
     QPointer<CFilterTreeView> guard(this);
-    FinalDoPage(pass.get());
+    const int numbered = FinalDoPage(pass.get());
     m_bStructureChanged = false;
-    emit SignalModelChanged(m_iTotalPage, ReportedRowCount(), true);
+    emit SignalModelChanged(m_iTotalPage, okButton ? ReportedRowCount() : numbered, true);
     if (!guard)
         return;
     if (!okButton) {
@@ -773,6 +944,7 @@ void CFilterTreeView::RunPagePass(void (CFilterTreeView::*body)(), bool okButton
         if (!guard)
             return;
     }
+    LayOutRows();
     EndPass();
 }
 
@@ -810,11 +982,9 @@ void CFilterTreeView::OnSignalResizeChanged()
     if (!m_pSourceModel || m_pSourceModel->rowCount() == 0)
         return;
     m_bPassRunning = true;
-    // The content filter stays; only the page filter goes.
-    DropHover();
-    m_pPageProxyModel->SetPageRole(false, QString());
-    m_pPageProxyModel->Refilter();
-    m_pPageProxyModel->setFilterRegExp(emptyRegExp());
+    // Numbered over the rows as they are filtered and sorted, which stay
+    // as they are: a chosen page stays chosen, the paged proxy is filtered
+    // once for its new rows.
     RunPagePass(&CFilterTreeView::WaitForResize, false);
 }
 
@@ -842,15 +1012,27 @@ void CFilterTreeView::EndSearch()
 void CFilterTreeView::ChangePage()
 {
     const QString tag = pageTag(m_iCurrentPage);
+    // A re-page leaves the page it numbered filtered: nothing to do then.
+    if (m_pPageProxyModel->ShowsPage(tag))
+        return;
     DropHover();
-    m_pPageProxyModel->SetPageRole(true, tag);
     // At most a page stays: few runs to remove, Qt's own re-filter is quick.
-    m_pPageProxyModel->setFilterRegExp(QRegExp(tag, Qt::CaseInsensitive, QRegExp::FixedString));
+    m_pPageProxyModel->FilterForPage(tag);
+}
+
+// After the paged proxy was rebuilt: its layout change asks for a paint at
+// once, and a paint that meets the rows not laid out lays them out inside
+// itself, where the updates that asks for come back as one more paint
+// after it, and again after each paint that follows a page change.
+void CFilterTreeView::LayOutRows()
+{
+    if (model() == m_pPageProxyModel)
+        executeDelayedItemsLayout();
 }
 
 // Scrolling lays the rows out at once, which a repaint of the new page
 // would do again: when the first row already shows whole at the top, the
-// scroll would change nothing and the layout is left to the paint.
+// scroll would change nothing and the layout is left to Qt's own timer.
 void CFilterTreeView::ShowFirstRow()
 {
     const QModelIndex first = m_pPageProxyModel->index(0, 0);
@@ -901,10 +1083,8 @@ void CFilterTreeView::Sort(int column, Qt::SortOrder order)
     proxy->Refilter();
     proxy->setFilterRegExp(emptyRegExp());
     const int perPage = RowsPerPage();
-    const int count = proxy->rowCount();
-    std::vector<int> rows(static_cast<size_t>(count));
-    for (int row = 0; row < count; ++row)
-        rows[size_t(row)] = proxy->mapToSource(proxy->index(row, 0)).row();
+    const std::vector<int> rows = ProxyOrder();
+    const int count = int(rows.size());
     WriteTags(rows, perPage, nullptr);
     QPointer<CFilterTreeView> guard(this);
     emit SignalModelChanged(count > 0 ? (count - 1) / perPage + 1 : 0, count, true);
@@ -912,6 +1092,7 @@ void CFilterTreeView::Sort(int column, Qt::SortOrder order)
         return;
     m_iCurrentPage = 1;
     ChangePage();
+    LayOutRows();
     ShowFirstRow();
 }
 

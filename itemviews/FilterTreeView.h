@@ -127,13 +127,15 @@ private:
     void StartFilterPass(int mode, const QRegExp &pattern, void (CFilterTreeView::*body)());
     bool ResetFilters();
     bool FinishFilter();
-    void FinalDoPage(const PassData *pass = nullptr);
+    int FinalDoPage(const PassData *pass = nullptr);
     std::vector<int> RowsToNumber();
+    std::vector<int> ProxyOrder();
     void WriteTags(const std::vector<int> &rows, int perPage, const std::vector<QString> *tags);
     void RunPagePass(void (CFilterTreeView::*body)(), bool okButton);
     int RowsPerPage() const;
     int ReportedRowCount() const;
     void ChangePage();
+    void LayOutRows();
     void ShowFirstRow();
     void Sort(int column, Qt::SortOrder order);
     void SetViewModel(QAbstractItemModel *model);

@@ -104,6 +104,8 @@ private slots:
     void doPagingReportsResized();
     void sortFromTheHeader();
     void resizeSignal();
+    void resizeRepagesAsAFreshPaging_data();
+    void resizeRepagesAsAFreshPaging();
     void rowChecksSurviveAFilter();
     void oldSelectionModelGoes();
     void searchRefillsTheSource();
@@ -140,6 +142,11 @@ void TestFilterTreeView::pagesOfTwenty()
     }
     QCOMPARE(view.GetTotalPage(), 3);
     QCOMPARE(view.GetItemsPerPage(), 20);
+    // A tag the host wrote meanwhile is numbered again; the others stay.
+    source->setData(source->index(5, 0), QStringLiteral("Page009"), Qt::WhatsThisRole);
+    QMetaObject::invokeMethod(&view, "DoPaging");
+    QCOMPARE(tagOf(*source, 5), QStringLiteral("Page001"));
+    QCOMPARE(tagOf(*source, 44), QStringLiteral("Page003"));
 }
 
 void TestFilterTreeView::pageNumbersGrowPastThreeDigits()
@@ -442,6 +449,122 @@ void TestFilterTreeView::resizeSignal()
     QCOMPARE(widths.count(), 1);
     QCOMPARE(changed.at(0).at(1).toInt(), 50);
     QCOMPARE(changed.at(0).at(0).toInt(), (50 - 1) / view.GetItemsPerPage() + 1);
+}
+
+namespace {
+
+// Column 1 repeats its keys, so sorting meets ties; a third of the rows
+// hold "drop" in place of "keep".
+QString keyed(int row, int column)
+{
+    if (column == 0)
+        return QStringLiteral("r%1").arg(row);
+    return QStringLiteral("%1 k%2").arg(QLatin1String(row % 3 ? "keep" : "drop")).arg((row * 13) % 17, 2, 10, QChar('0'));
+}
+
+struct PagingCase
+{
+    bool filtered;
+    bool edited;
+};
+
+// Filters (or not), edits a row (or not) and sorts by column 1, as the
+// case says; the edit comes after the sort when late.
+void prepare(CFilterTreeView &view, CTreeViewModel &source, const PagingCase &paging, bool lateEdit)
+{
+    const auto edit = [&]() {
+        if (paging.edited)
+            source.setData(source.index(3, 1), QStringLiteral("keep k99"));
+    };
+    if (!lateEdit)
+        edit();
+    if (paging.filtered)
+        view.StartFilterByCustomStr(QStringLiteral("keep"));
+    else
+        view.ResetFilterModel();
+    view.SetDescendingOrder(1);
+    if (lateEdit)
+        edit();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(PagingCase)
+
+void TestFilterTreeView::resizeRepagesAsAFreshPaging_data()
+{
+    QTest::addColumn<PagingCase>("paging");
+    QTest::addColumn<bool>("showWait");
+    QTest::newRow("sorted") << PagingCase{false, false} << false;
+    QTest::newRow("sorted, dialog") << PagingCase{false, false} << true;
+    QTest::newRow("filtered and sorted") << PagingCase{true, false} << false;
+    QTest::newRow("filtered and sorted, dialog") << PagingCase{true, false} << true;
+    QTest::newRow("sort key edited") << PagingCase{false, true} << false;
+    QTest::newRow("filtered, sort key edited, dialog") << PagingCase{true, true} << true;
+}
+
+// A resize re-pages the rows as they are filtered and sorted: tags, signal
+// and every page's rows as a view paged afresh at the new height has them.
+// The chosen page stays chosen.
+void TestFilterTreeView::resizeRepagesAsAFreshPaging()
+{
+    QFETCH(PagingCase, paging);
+    QFETCH(bool, showWait);
+    const int rows = 57;
+    auto source = model(rows, 2, keyed);
+    // Inside a window, so that only our resizes move the view.
+    QWidget window;
+    window.resize(400, 500);
+    auto &view = *new CFilterTreeView(&window);
+    view.SetShowWait(showWait);
+    view.SetItemsPerPage(true, 0);
+    view.SetSourceModel(source.get());
+    view.resize(300, 200);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    prepare(view, *source, paging, true);
+    choosePage(view, 2);
+    const int perPageBefore = view.GetItemsPerPage();
+    QSignalSpy changed(&view, &CFilterTreeView::SignalModelChanged);
+    view.resize(300, 330);
+    QTRY_COMPARE(changed.count(), 1);
+    QTRY_VERIFY(!view.IsPassRunning());
+
+    auto freshSource = model(rows, 2, keyed);
+    CFilterTreeView fresh;
+    fresh.SetShowWait(false);
+    fresh.SetItemsPerPage(true, 0);
+    fresh.SetSourceModel(freshSource.get());
+    fresh.resize(300, 330);
+    QSignalSpy freshChanged(&fresh, &CFilterTreeView::SignalModelChanged);
+    prepare(fresh, *freshSource, paging, false);
+    // Unfiltered, a page pass numbers the rows in source order.
+    if (!paging.filtered)
+        QVERIFY(QMetaObject::invokeMethod(&fresh, "DoPaging"));
+
+    QVERIFY(view.GetItemsPerPage() != perPageBefore);
+    QCOMPARE(view.GetItemsPerPage(), fresh.GetItemsPerPage());
+    QCOMPARE(changed.at(0), freshChanged.last());
+    // Rows the filter hides keep the tags of earlier passes.
+    const QSortFilterProxyModel *matching = fresh.GetModelNoPageInfo();
+    for (int row = 0; row < matching->rowCount(); ++row) {
+        const int sourceRow = matching->mapToSource(matching->index(row, 0)).row();
+        QCOMPARE(tagOf(*source, sourceRow), tagOf(*freshSource, sourceRow));
+    }
+    QCOMPARE(view.GetCurrentPage(), 2);
+    choosePage(fresh, 2);
+    QCOMPARE(column0(view.model()), column0(fresh.model()));
+    // Asked for again, the page the re-page left shows the same rows.
+    choosePage(view, 2);
+    QCOMPARE(column0(view.model()), column0(fresh.model()));
+    const int pages = changed.at(0).at(0).toInt();
+    QVERIFY(pages > 1);
+    for (int page = 1; page <= pages; ++page) {
+        choosePage(view, page);
+        choosePage(fresh, page);
+        QCOMPARE(column0(view.model()), column0(fresh.model()));
+    }
+    QCOMPARE(column0(view.GetModelNoPageInfo()), column0(fresh.GetModelNoPageInfo()));
 }
 
 void TestFilterTreeView::rowChecksSurviveAFilter()
