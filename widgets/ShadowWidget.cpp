@@ -160,6 +160,34 @@ void CShadowWidget::setShadowMode(ShadowMode mode)
         return;
     m_shadowMode = mode;
     setShadowEffect();
+    if (isVisible())
+        keepOffScreenWhileCovered();
+}
+
+bool CShadowWidget::coveredByContent() const
+{
+    if (!m_content || m_shadowMode == ShadowSet1 || m_shadowMode == ShadowSet2)
+        return false;
+    const QWidget *content = m_content;
+    return content->isWindow() && !content->testAttribute(Qt::WA_TranslucentBackground)
+        && content->mask().isEmpty() && content->windowOpacity() >= 1.0 && geometry() == content->geometry();
+}
+
+void CShadowWidget::keepOffScreenWhileCovered()
+{
+    // Without a shadow set, right behind an opaque rectangular window, the
+    // frame shows nothing: it is shown, follows and stacks as ever, but
+    // takes no window on screen, nor paints.
+    const bool offScreen = coveredByContent();
+    if (testAttribute(Qt::WA_DontShowOnScreen) == offScreen)
+        return;
+    const bool shown = isVisible();
+    if (shown)
+        hide();
+    setAttribute(Qt::WA_DontShowOnScreen, offScreen);
+    setUpdatesEnabled(!offScreen);
+    if (shown)
+        show();
 }
 
 CShadowWidget::ShadowMode CShadowWidget::shadowMode() const
@@ -248,6 +276,7 @@ void CShadowWidget::filterContentEvent(QEvent *event)
         adjustMargin();
         setShadowEffect();
         if (m_autoShow) {
+            keepOffScreenWhileCovered();
             show();
             raise();
             m_content->raise();

@@ -81,6 +81,8 @@ private:
     void moveShadow(bool isMove);
     bool followsModalMove();
     void setShadowEffect();
+    bool coveredByContent() const;
+    void keepOffScreenWhileCovered();
     // Blurs the panel's shadow unless the one drawn last still fits it.
     bool ensureShadow();
     void applyPanelStyleSheet();

@@ -186,6 +186,55 @@ private slots:
         QVERIFY(shadow.isVisible());
     }
 
+    // Without a shadow set, behind an opaque rectangular window, the frame
+    // would show nothing: it is shown and follows, but takes no place on
+    // screen. Anything that shows through puts it on screen.
+    void onScreenOnlyWhereItShows_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<bool>("onScreen");
+        QTest::newRow("opaque, no shadow") << int(CShadowWidget::NoShadow) << "opaque" << false;
+        QTest::newRow("opaque, set 1") << int(CShadowWidget::ShadowSet1) << "opaque" << true;
+        QTest::newRow("translucent") << int(CShadowWidget::NoShadow) << "translucent" << true;
+        QTest::newRow("masked") << int(CShadowWidget::NoShadow) << "masked" << true;
+        QTest::newRow("faded") << int(CShadowWidget::NoShadow) << "faded" << true;
+    }
+    void onScreenOnlyWhereItShows()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, content);
+        QFETCH(bool, onScreen);
+        ShadowValues values;
+        QScopedPointer<QWidget> window(makeContent(QRect(100, 100, 200, 120)));
+        if (content == QLatin1String("translucent"))
+            window->setAttribute(Qt::WA_TranslucentBackground);
+        else if (content == QLatin1String("masked"))
+            window->setMask(QRegion(0, 0, 200, 120, QRegion::Ellipse));
+        else if (content == QLatin1String("faded"))
+            window->setWindowOpacity(0.5);
+        CShadowWidget shadow(nullptr, Qt::Tool);
+        shadow.setWidget(window.data(), 2);
+        shadow.setShadowMode(CShadowWidget::ShadowMode(mode));
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.data()));
+        QVERIFY(shadow.isVisible());
+        QCOMPARE(shadow.testAttribute(Qt::WA_DontShowOnScreen), !onScreen);
+        if (onScreen)
+            QVERIFY(QTest::qWaitForWindowExposed(&shadow));
+        const QRect placed = shadow.geometry();
+        window->move(130, 140);
+        QCOMPARE(shadow.geometry(), placed.translated(30, 40));
+
+        // A shadow set given later puts the frame on screen at once.
+        shadow.setShadowMode(CShadowWidget::ShadowSet1);
+        QVERIFY(shadow.isVisible());
+        QVERIFY(!shadow.testAttribute(Qt::WA_DontShowOnScreen));
+        QVERIFY(QTest::qWaitForWindowExposed(&shadow));
+        window->hide();
+        QVERIFY(!shadow.isVisible());
+    }
+
     void autoShowOffKeepsShadowHidden()
     {
         QScopedPointer<QWidget> content(makeContent(QRect(50, 50, 120, 80)));
