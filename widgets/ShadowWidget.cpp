@@ -186,8 +186,12 @@ void CShadowWidget::keepOffScreenWhileCovered()
         hide();
     setAttribute(Qt::WA_DontShowOnScreen, offScreen);
     setUpdatesEnabled(!offScreen);
-    if (shown)
-        show();
+    if (!shown)
+        return;
+    show();
+    // Mapped anew, the frame must not end up over its content.
+    if (m_content && !m_contentClosed)
+        m_content->raise();
 }
 
 CShadowWidget::ShadowMode CShadowWidget::shadowMode() const
