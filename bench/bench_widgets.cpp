@@ -14,11 +14,9 @@
 #include "widgets/ToolTip.h"
 
 #include <QtCore/QElapsedTimer>
-#include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QFrame>
-#include <QtWidgets/QGraphicsEffect>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -241,43 +239,15 @@ void benchTips()
                   QStringLiteral("QToolTip::showText, its label rebuilt"), rebuilt, 2.0);
 }
 
-// What any graphics effect pays over plain painting: the source rendered
-// into a pixmap of the padded size, then drawn.
-class SourceOnlyEffect : public QGraphicsEffect
-{
-public:
-    explicit SourceOnlyEffect(const QRectF &padding) : m_padding(padding) {}
-    QRectF boundingRectFor(const QRectF &rect) const override
-    {
-        return rect.adjusted(m_padding.left(), m_padding.top(), m_padding.right(), m_padding.bottom());
-    }
-
-protected:
-    void draw(QPainter *painter) override
-    {
-        QPoint offset;
-        const QPixmap source = sourcePixmap(Qt::DeviceCoordinates, &offset, PadToEffectiveBoundingRect);
-        const QTransform saved = painter->worldTransform();
-        painter->setWorldTransform(QTransform());
-        painter->drawPixmap(offset, source);
-        painter->setWorldTransform(saved);
-    }
-
-private:
-    QRectF m_padding;
-};
-
 // Repainting a visible tip with its shadow, against painting the same tip
-// with the shadow's effect switched off.
+// with the shadow set switched off while its frame keeps its size.
 void benchTipRepaint()
 {
     constexpr int kRepaints = 500;
     Tovalin::CToolTip::showText(QStringLiteral("A tip repainted again and again"), QPoint(300, 300));
     Tovalin::CToolLabel *tip = Tovalin::CToolLabel::instance();
     Tovalin::CShadowWidget *shadow = tip ? tip->shadow() : nullptr;
-    QWidget *panel = shadow ? shadow->findChild<QWidget *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
-    QGraphicsEffect *effect = panel ? panel->graphicsEffect() : nullptr;
-    if (!effect) {
+    if (!shadow || shadow->shadowMode() == Tovalin::CShadowWidget::NoShadow) {
         std::fprintf(stderr, "bench_widgets: the sample theme's tip has no shadow\n");
         return;
     }
@@ -287,20 +257,12 @@ void benchTipRepaint()
             shadow->repaint();
     };
     const double ours = Bench::bestMs(repaint);
-    effect->setEnabled(false);
+    shadow->setShadowMode(Tovalin::CShadowWidget::NoShadow);
     const double plain = Bench::bestMs(repaint);
-    effect->setEnabled(true);
-    // The floor: an effect of the same extent that draws nothing but its source.
-    const QRectF extent = effect->boundingRectFor(QRectF(panel->rect()));
-    const QRectF padding(extent.left(), extent.top(), extent.right() - panel->width() + 1,
-                         extent.bottom() - panel->height() + 1);
-    panel->setGraphicsEffect(new SourceOnlyEffect(padding)); // deletes the shadow effect
-    const double floor = Bench::bestMs(repaint);
+    shadow->setShadowMode(Tovalin::CShadowWidget::ShadowSet1);
     Tovalin::CToolTip::hideTipImmediately();
     Bench::report(QStringLiteral("500 repaints of a visible tip with its shadow"), ours,
                   QStringLiteral("the same tip without shadow"), plain, kWidgetGoal);
-    Bench::inform(QStringLiteral("500 repaints of a visible tip, an effect drawing only its source (floor)"), floor,
-                  QStringLiteral("the same tip without shadow"), plain);
 }
 
 // The offscreen platform warns for every window it cannot raise or size

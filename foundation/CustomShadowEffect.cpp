@@ -277,6 +277,20 @@ void CustomShadowEffect::setBottomColor(const QColor &color)
     m_colorBottom = color;
 }
 
+QImage CustomShadowEffect::shadowFor(const QPixmap &source, qreal scale, QPoint *origin, QRect *hole) const
+{
+    if (source.isNull() || (m_dTopBlurRadius <= 0 && m_dBottomBlurRadius <= 0))
+        return QImage();
+    const Shadow shadow = cachedShadow(
+        source, {m_dTopX * scale, m_dTopY * scale, m_dTopBlurRadius * scale, m_colorTop.rgba()},
+        {m_dBottomX * scale, m_dBottomY * scale, m_dBottomBlurRadius * scale, m_colorBottom.rgba()});
+    if (origin)
+        *origin = shadow.origin;
+    if (hole)
+        *hole = shadow.hole;
+    return shadow.image;
+}
+
 void CustomShadowEffect::draw(QPainter *painter)
 {
     const QWidget *owner = qobject_cast<const QWidget *>(parent());
@@ -297,17 +311,18 @@ void CustomShadowEffect::draw(QPainter *painter)
     const QTransform savedTransform = painter->worldTransform();
     painter->setWorldTransform(QTransform());
 
-    const Shadow shadow = cachedShadow(source, {m_dTopX, m_dTopY, m_dTopBlurRadius, m_colorTop.rgba()},
-                                       {m_dBottomX, m_dBottomY, m_dBottomBlurRadius, m_colorBottom.rgba()});
-    if (!shadow.image.isNull()) {
-        const QRect area(offset + shadow.origin, shadow.image.size());
-        if (shadow.hole.isEmpty()) {
-            painter->drawImage(area.topLeft(), shadow.image);
+    QPoint origin;
+    QRect hole;
+    const QImage shadow = shadowFor(source, 1, &origin, &hole);
+    if (!shadow.isNull()) {
+        const QRect area(offset + origin, shadow.size());
+        if (hole.isEmpty()) {
+            painter->drawImage(area.topLeft(), shadow);
         } else {
             // Blending the shadow under the opaque source would be wasted work.
             painter->save();
-            painter->setClipRegion(QRegion(area) - QRegion(shadow.hole.translated(offset)), Qt::IntersectClip);
-            painter->drawImage(area.topLeft(), shadow.image);
+            painter->setClipRegion(QRegion(area) - QRegion(hole.translated(offset)), Qt::IntersectClip);
+            painter->drawImage(area.topLeft(), shadow);
             painter->restore();
         }
     }

@@ -3,12 +3,15 @@
 #include "foundation/Global.h"
 
 #include <QtGui/QColor>
+#include <QtGui/QImage>
+#include <QtGui/QPixmap>
 #include <QtWidgets/QGraphicsEffect>
 
 // Two independent soft shadows under the source, an upper and a lower one,
-// each with its own colour, offset and blur radius. Shadow frames set it on
-// their panel. The blurred layers of the last few shapes, colours and radii
-// are kept, so repainting a panel, or showing it again, blurs nothing anew.
+// each with its own colour, offset and blur radius. Shadow frames hold one
+// for its values and draw its shadow (shadowFor) under their panel. The
+// blurred layers of the last few shapes, colours and radii are kept, so
+// repainting a panel, or showing it again, blurs nothing anew.
 class TOVALIN_EXPORT CustomShadowEffect : public QGraphicsEffect
 {
     Q_OBJECT
@@ -21,6 +24,15 @@ public:
     // Drops the kept layers (the theme changed); the next paint blurs anew.
     static void ClearShadowCache();
     static int CachedShadowCount();
+
+    // What draw() lays under source, a pixmap of the source padded to the
+    // effective bounding rect: both layers in one image (no device pixel
+    // ratio set), its top-left corner at origin relative to the source's, and
+    // in hole an opaque part of the source that hides the shadow beneath.
+    // Offsets and radii count scale pixels each (the source's device pixel
+    // ratio, for a shadow that looks alike at any ratio). Null without blur;
+    // from the kept layers when the same shape was blurred before.
+    QImage shadowFor(const QPixmap &source, qreal scale, QPoint *origin, QRect *hole) const;
 
     void setTopOffset(double x, double y);
     void setBottomOffset(double x, double y);

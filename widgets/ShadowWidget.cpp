@@ -10,7 +10,8 @@
 #include <QtCore/QEvent>
 #include <QtCore/QSysInfo>
 #include <QtCore/QTimer>
-#include <QtWidgets/QGraphicsEffect>
+#include <QtCore/QtMath>
+#include <QtGui/QPainter>
 #include <QtWidgets/QHBoxLayout>
 
 namespace Tovalin {
@@ -49,7 +50,7 @@ Blurs shadowBlurs(int mode)
 }
 
 // The two-layer shadow of the theme's set of mode; null for other modes.
-QGraphicsEffect *createShadowEffect(int mode, QWidget *widget)
+CustomShadowEffect *createShadowEffect(int mode, QObject *parent)
 {
     if (mode != CShadowWidget::ShadowSet1 && mode != CShadowWidget::ShadowSet2)
         return nullptr;
@@ -58,7 +59,7 @@ QGraphicsEffect *createShadowEffect(int mode, QWidget *widget)
     const Blurs blurs = shadowBlurs(mode);
     const QSize topOffset = first ? property.m_shadow1TopOffset : property.m_shadow2TopOffset;
     const QSize bottomOffset = first ? property.m_shadow1BottomOffset : property.m_shadow2BottomOffset;
-    auto *effect = new CustomShadowEffect(widget);
+    auto *effect = new CustomShadowEffect(parent);
     effect->setTopBlurRadius(blurs.top);
     effect->setColor(property.m_shadowBeginColor);
     effect->setTopOffset(topOffset.width(), topOffset.height());
@@ -66,6 +67,15 @@ QGraphicsEffect *createShadowEffect(int mode, QWidget *widget)
     effect->setBottomColor(property.m_shadowEndColor);
     effect->setBottomOffset(bottomOffset.width(), bottomOffset.height());
     return effect;
+}
+
+bool sameShadow(const CustomShadowEffect *a, const CustomShadowEffect *b)
+{
+    if (!a || !b)
+        return a == b;
+    return a->topX() == b->topX() && a->topY() == b->topY() && a->blurRadius() == b->blurRadius()
+        && a->color() == b->color() && a->bottomX() == b->bottomX() && a->bottomY() == b->bottomY()
+        && a->bottomBlurRadius() == b->bottomBlurRadius() && a->bottomColor() == b->bottomColor();
 }
 
 bool isDialogType(const QWidget *widget)
@@ -149,7 +159,39 @@ void CShadowWidget::setShadowMode(ShadowMode mode)
     if (!m_panel)
         return;
     m_shadowMode = mode;
-    setShadowEffect(m_panel, true);
+    setShadowEffect();
+    if (isVisible())
+        keepOffScreenWhileCovered();
+}
+
+bool CShadowWidget::coveredByContent() const
+{
+    if (!m_content || m_shadowMode == ShadowSet1 || m_shadowMode == ShadowSet2)
+        return false;
+    const QWidget *content = m_content;
+    return content->isWindow() && !content->testAttribute(Qt::WA_TranslucentBackground)
+        && content->mask().isEmpty() && content->windowOpacity() >= 1.0 && geometry() == content->geometry();
+}
+
+void CShadowWidget::keepOffScreenWhileCovered()
+{
+    // Without a shadow set, right behind an opaque rectangular window, the
+    // frame shows nothing: it is shown, follows and stacks as ever, but
+    // takes no window on screen, nor paints.
+    const bool offScreen = coveredByContent();
+    if (testAttribute(Qt::WA_DontShowOnScreen) == offScreen)
+        return;
+    const bool shown = isVisible();
+    if (shown)
+        hide();
+    setAttribute(Qt::WA_DontShowOnScreen, offScreen);
+    setUpdatesEnabled(!offScreen);
+    if (!shown)
+        return;
+    show();
+    // Mapped anew, the frame must not end up over its content.
+    if (m_content && !m_contentClosed)
+        m_content->raise();
 }
 
 CShadowWidget::ShadowMode CShadowWidget::shadowMode() const
@@ -163,6 +205,8 @@ void CShadowWidget::setDrawDelegate(CShadowDrawDelegate *delegate)
         return;
     m_panel->setStyleSheet(QString());
     m_panel->setDrawDelegate(delegate);
+    m_shadowImage = QImage();
+    update();
 }
 
 void CShadowWidget::setAutoShow(bool autoShow)
@@ -212,7 +256,9 @@ void CShadowWidget::filterShadowEvent(QEvent *event)
         // The theme's palette words may stand for other colours now.
         if (!m_panel->drawDelegate() && m_panelColor.isValid())
             setPanelColor(m_panelColor);
-        setShadowEffect(m_panel, true);
+        // A new theme may give the panel another look by rules of its own.
+        m_shadowImage = QImage();
+        setShadowEffect();
         break;
     default:
         break;
@@ -232,13 +278,17 @@ void CShadowWidget::filterContentEvent(QEvent *event)
     case QEvent::Show:
         moveShadow(false);
         adjustMargin();
-        setShadowEffect(m_panel, true);
+        setShadowEffect();
         if (m_autoShow) {
+            keepOffScreenWhileCovered();
             show();
             raise();
             m_content->raise();
         }
         startRaiseTimer();
+        break;
+    case QEvent::Paint:
+        ++m_contentPaints;
         break;
     case QEvent::Hide:
         hide();
@@ -307,16 +357,91 @@ void CShadowWidget::moveShadow(bool isMove)
     }
 }
 
-void CShadowWidget::setShadowEffect(QWidget *widget, bool replace)
+void CShadowWidget::setShadowEffect()
 {
-    if (!widget)
+    CustomShadowEffect *effect = createShadowEffect(m_shadowMode, this);
+    // Shown again with the same values, the shadow drawn last still holds.
+    if (sameShadow(effect, m_effect)) {
+        delete effect;
         return;
-    if (qobject_cast<CustomShadowEffect *>(widget->graphicsEffect())) {
-        if (!replace)
-            return;
-        widget->setGraphicsEffect(nullptr);  // deletes the old effect
     }
-    widget->setGraphicsEffect(createShadowEffect(m_shadowMode, widget));
+    delete m_effect;
+    m_effect = effect;
+    m_shadowImage = QImage();
+    update();
+}
+
+bool CShadowWidget::ensureShadow()
+{
+    if (!m_effect || !m_panel || !m_panel->isVisible() || m_panel->size().isEmpty())
+        return false;
+    if (m_effect->blurRadius() <= 0 && m_effect->bottomBlurRadius() <= 0)
+        return false;
+    const qreal ratio = devicePixelRatioF();
+    const QRect panel = m_panel->geometry();
+    // A delegate draws what its owner shows: a bubble whose arrow moved to
+    // another edge has repainted. A style sheet tells its look itself.
+    const bool delegate = m_panel->drawDelegate() != nullptr;
+    const QString sheet = delegate ? QString() : m_panel->styleSheet();
+    if (!m_shadowImage.isNull() && panel == m_shadowPanel && ratio == m_shadowRatio
+        && (delegate ? m_shadowPaints == m_contentPaints : sheet == m_shadowSheet))
+        return true;
+    // The panel alone, padded as a graphics effect would see it.
+    const QRect padded = m_effect->boundingRectFor(QRectF(panel)).toAlignedRect();
+    QPixmap source(padded.size() * ratio);
+    source.setDevicePixelRatio(ratio);
+    source.fill(Qt::transparent);
+    m_panel->render(&source, panel.topLeft() - padded.topLeft(), QRegion(), QWidget::DrawChildren);
+    QPoint origin;
+    QRect hole;
+    m_shadowImage = m_effect->shadowFor(source, ratio, &origin, &hole);
+    m_shadowImage.setDevicePixelRatio(ratio);
+    m_shadowSheet = sheet;
+    m_shadowPaints = m_contentPaints;
+    m_shadowPanel = panel;
+    m_shadowRatio = ratio;
+    m_shadowAt = padded.topLeft() + origin / ratio;
+    m_shadowBands.clear();
+    const QRect area(m_shadowAt, m_shadowImage.size() / ratio);
+    // The image is drawn only where the panel does not cover it: around its
+    // opaque middle, taken inward to whole pixels.
+    const QRect opaque = hole.isEmpty()
+        ? QRect()
+        : QRect(QPoint(qCeil(hole.left() / ratio), qCeil(hole.top() / ratio)),
+                QPoint(qFloor((hole.right() + 1) / ratio) - 1, qFloor((hole.bottom() + 1) / ratio) - 1))
+              .translated(padded.topLeft()) & area;
+    if (opaque.isEmpty()) {
+        m_shadowBands.append(area);
+    } else {
+        m_shadowBands.append(QRect(area.left(), area.top(), area.width(), opaque.top() - area.top()));
+        m_shadowBands.append(QRect(area.left(), opaque.top(), opaque.left() - area.left(), opaque.height()));
+        m_shadowBands.append(QRect(QPoint(opaque.right() + 1, opaque.top()), QPoint(area.right(), opaque.bottom())));
+        m_shadowBands.append(QRect(QPoint(area.left(), opaque.bottom() + 1), area.bottomRight()));
+    }
+    return !m_shadowImage.isNull();
+}
+
+void CShadowWidget::paintEvent(QPaintEvent *)
+{
+    if (!ensureShadow())
+        return;
+    QPainter painter(this);
+    // Nothing lies under the shadow but the cleared window, unless a style
+    // sheet gave the frame a background: then the image copies as it blends.
+    if (!testAttribute(Qt::WA_StyledBackground) && !autoFillBackground())
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+    const qreal ratio = m_shadowRatio;
+    for (const QRect &band : qAsConst(m_shadowBands)) {
+        if (band.isEmpty())
+            continue;
+        const QRect source = band.translated(-m_shadowAt);
+        if (ratio == 1)
+            painter.drawImage(band.topLeft(), m_shadowImage, source);
+        else
+            painter.drawImage(band, m_shadowImage,
+                              QRectF(source.x() * ratio, source.y() * ratio, source.width() * ratio,
+                                     source.height() * ratio));
+    }
 }
 
 void CShadowWidget::startRaiseTimer()

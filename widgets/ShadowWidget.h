@@ -3,9 +3,12 @@
 #include "foundation/Global.h"
 
 #include <QtCore/QPointer>
+#include <QtCore/QVector>
 #include <QtGui/QColor>
+#include <QtGui/QImage>
 #include <QtWidgets/QWidget>
 
+class CustomShadowEffect;
 class QHBoxLayout;
 class QTimer;
 
@@ -17,6 +20,10 @@ class CShadowDrawWidget;
 // The drop shadow of a top-level pop-up or dialog: a translucent frameless
 // window that lies behind its content, a little larger than it, follows the
 // content's geometry and visibility and keeps the content above itself.
+//
+// The shadow is drawn by the frame itself under its panel, from an image
+// blurred once per panel look, size, shadow values and device pixel ratio:
+// repainting the frame paints the panel and lays that image under it.
 //
 // The shadow never takes input: it is transparent for the mouse, never takes
 // focus and never becomes the application's active pop-up, so the content it
@@ -63,6 +70,7 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void OnRaiseStep();
@@ -72,7 +80,11 @@ private:
     void adjustMargin();
     void moveShadow(bool isMove);
     bool followsModalMove();
-    void setShadowEffect(QWidget *widget, bool replace);
+    void setShadowEffect();
+    bool coveredByContent() const;
+    void keepOffScreenWhileCovered();
+    // Blurs the panel's shadow unless the one drawn last still fits it.
+    bool ensureShadow();
     void applyPanelStyleSheet();
     void startRaiseTimer();
     void stopRaiseTimer();
@@ -90,6 +102,20 @@ private:
     int m_raiseInterval = 200;
     int m_raiseTotal = 2000;
     int m_raiseElapsed = 0;
+    // The values of the current shadow set, never set on a widget; null
+    // without a shadow.
+    CustomShadowEffect *m_effect = nullptr;
+    // The shadow last drawn, with the panel look (style sheet, or how often
+    // the content had painted), geometry and ratio it was blurred for; where
+    // it lies, and the parts the opaque panel leaves uncovered.
+    QImage m_shadowImage;
+    QString m_shadowSheet;
+    quint64 m_shadowPaints = 0;
+    quint64 m_contentPaints = 0;
+    QRect m_shadowPanel;
+    qreal m_shadowRatio = 0;
+    QPoint m_shadowAt;
+    QVector<QRect> m_shadowBands;
 };
 
 } // namespace Tovalin

@@ -1,5 +1,7 @@
+#include "foundation/CustomShadowEffect.h"
 #include "foundation/ShadowProperty.h"
 #include "foundation/TipProperty.h"
+#include "widgets/ShadowDrawWidget.h"
 #include "widgets/ShadowWidget.h"
 #include "widgets/ToolLabel.h"
 #include "widgets/ToolTip.h"
@@ -479,6 +481,62 @@ private slots:
         QCOMPARE(image.pixelColor(tip()->width() - kSidePadding - kArrowWidth / 2, 2), QColor(40, 40, 40));
         QCOMPARE(image.pixelColor(1, 1).alpha(), 0);
         CShadowProperty::Instance().m_shadowIsShow = 0;
+    }
+
+    // The shadow frame shows the bubble as the tip paints it, with a shadow
+    // around it; the tip itself paints the same with or without it. Turned
+    // to another edge, the bubble's shadow follows.
+    void shadowSurroundsTheBubble()
+    {
+        CShadowProperty &property = CShadowProperty::Instance();
+        property.m_shadowIsShow = 1;
+        property.m_shadow1TopBlur = 6;
+        property.m_shadow1BottomBlur = 12;
+        property.m_shadowBeginColor = QColor(0, 0, 0, 30);
+        property.m_shadowEndColor = QColor(0, 0, 0, 10);
+        QScopedPointer<QWidget> w(makeTarget(QRect(300, 250, 80, 30)));
+        CToolTip::showText(QStringLiteral("Shadowed bubble"), w.data(), CToolTip::AboveCenter, 60000);
+        CShadowWidget *shadow = tip()->shadow();
+        QVERIFY(shadow && QTest::qWaitForWindowExposed(shadow));
+        const QImage bubble = tip()->grab().toImage();
+        const QRect panel = shadow->panel()->geometry();
+        QCOMPARE(panel.size(), bubble.size());
+        const QImage framed = shadow->grab().toImage().copy(panel);
+        int opaque = 0;
+        for (int y = 0; y < bubble.height(); ++y) {
+            for (int x = 0; x < bubble.width(); ++x) {
+                if (qAlpha(bubble.pixel(x, y)) != 255)
+                    continue;
+                ++opaque;
+                QCOMPARE(framed.pixelColor(x, y), QColor(40, 40, 40));
+            }
+        }
+        QVERIFY(opaque > bubble.width() * bubble.height() / 2);
+        const QImage frame = shadow->grab().toImage();
+        const int middle = panel.center().y() - kArrowHeight / 2;
+        QVERIFY(frame.pixelColor(panel.left() - 2, middle).alpha() > 0);
+        QVERIFY(frame.pixelColor(panel.right() + 2, middle).alpha() > 0);
+        QVERIFY(frame.pixelColor(panel.center().x() / 2, panel.top() - 2).alpha() > 0);
+        // Turned below its target, the bubble's body fills the strip its
+        // arrow had, and its shadow is blurred for the new shape.
+        const QPoint strip(panel.left() + 10, panel.bottom() - 1);
+        QVERIFY(frame.pixelColor(strip) != QColor(40, 40, 40));
+        CustomShadowEffect::ClearShadowCache();
+        CToolTip::showText(QStringLiteral("Shadowed bubble"), w.data(), CToolTip::BelowCenter, 60000);
+        QCOMPARE(tip()->size(), bubble.size());
+        QApplication::processEvents();
+        QCOMPARE(shadow->grab().toImage().pixelColor(strip), QColor(40, 40, 40));
+        QCOMPARE(CustomShadowEffect::CachedShadowCount(), 1);
+
+        // The tip alone paints the same with shadows off.
+        CToolTip::showText(QStringLiteral("Shadowed bubble"), w.data(), CToolTip::AboveCenter, 60000);
+        const QImage withShadow = tip()->grab().toImage();
+        delete tip();
+        property.m_shadowIsShow = 0;
+        CToolTip::showText(QStringLiteral("Shadowed bubble"), w.data(), CToolTip::AboveCenter, 60000);
+        QVERIFY(!tip()->shadow());
+        QCOMPARE(tip()->grab().toImage(), withShadow);
+        property.m_shadow1TopBlur = property.m_shadow1BottomBlur = 0;
     }
 
     void noShadowWindowsAreLeft()
