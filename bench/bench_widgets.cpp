@@ -14,6 +14,7 @@
 #include "widgets/ToolTip.h"
 
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QProcess>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QFrame>
@@ -283,6 +284,22 @@ int main(int argc, char **argv)
     qInstallMessageHandler(dropPlatformNotes);
     // One optional argument picks the cases whose key contains it, to profile one alone.
     const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    if (only.isEmpty()) {
+        // Each case in a fresh process: what one case leaves in Qt's caches
+        // (the theme case re-registers the bundle and re-sets the sheet many
+        // times) must not speed up or slow down the next one's baseline.
+        int failed = 0;
+        for (const char *key : {"theme", "button", "lineedit", "dialog", "tooltip"}) {
+            QProcess child;
+            child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            child.start(QCoreApplication::applicationFilePath(), {QLatin1String(key)});
+            if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
+                ++failed;
+            const QByteArray rows = child.readAllStandardOutput();
+            std::fwrite(rows.constData(), 1, size_t(rows.size()), stdout);
+        }
+        return failed ? 1 : 0;
+    }
     const auto wanted = [&](const char *key) { return only.isEmpty() || QLatin1String(key).contains(only); };
 
     const QString finalSheet = themeStyleSheet();
