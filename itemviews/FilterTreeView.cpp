@@ -31,21 +31,7 @@ const char *const waitingGif = ":/GuiPublic/Gif/Waiting.gif";
 // "Page" and the number, at least three digits; a pass makes one per page.
 QString pageTag(int page)
 {
-    if (page < 1)
-        return QStringLiteral("Page") + QStringLiteral("%1").arg(page, 3, 10, QLatin1Char('0'));
-    char digits[16];
-    int count = 0;
-    for (int rest = page; rest > 0; rest /= 10)
-        digits[count++] = char('0' + rest % 10);
-    while (count < 3)
-        digits[count++] = '0';
-    QString tag(4 + count, Qt::Uninitialized);
-    QChar *out = tag.data();
-    for (const char c : {'P', 'a', 'g', 'e'})
-        *out++ = QLatin1Char(c);
-    while (count > 0)
-        *out++ = QLatin1Char(digits[--count]);
-    return tag;
+    return QStringLiteral("Page") + QStringLiteral("%1").arg(page, 3, 10, QLatin1Char('0'));
 }
 
 void prefetch(const void *address)
