@@ -1,7 +1,6 @@
 #include "calendar/DateFieldSupport.h"
 
 #include "Button/IconPushButton.h"
-#include "calendar/SeDateEdit.h"
 #include "widgets/CustomBoderEdit.h"
 
 #include <QtCore/QEvent>
@@ -75,11 +74,6 @@ void DateFieldSupport::removeButton(QHBoxLayout *layout, CIconPushButton *&butto
     button->setParent(nullptr);
     delete button;
     button = nullptr;
-}
-
-void DateFieldSupport::linkFocusBorder(CCustomBoderEdit *frame, SeDateEdit *editor)
-{
-    linkEditorFocusBorder(frame, editor);
 }
 
 } // namespace Tovalin

@@ -18,7 +18,6 @@ class QWidget;
 namespace Tovalin {
 
 class CIconPushButton;
-class SeDateEdit;
 
 // The parts the single and range date, date-time and time fields share:
 // their two icon buttons, the layout, the swap between the buttons on
@@ -43,8 +42,6 @@ public:
     static void swapOnHover(const QEvent *event, bool filled, CIconPushButton *calendar, CIconPushButton *clear);
     // Takes the button out of the layout and deletes it.
     static void removeButton(QHBoxLayout *layout, CIconPushButton *&button);
-    // The frame paints its focus border while the editor has the focus.
-    static void linkFocusBorder(CCustomBoderEdit *frame, SeDateEdit *editor);
     // Left at the start of the end editor goes to the end of the begin
     // editor; Right at the end of the begin editor to the start of the end one.
     template <typename Editor>
