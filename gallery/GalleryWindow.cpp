@@ -102,7 +102,14 @@ void GalleryWindow::OnChooseBrand()
     const QColor chosen = QColorDialog::getColor(m_brand, this, tr("Brand colour"));
     if (!chosen.isValid())
         return;
-    m_brand = chosen;
+    setBrand(chosen);
+}
+
+void GalleryWindow::setBrand(const QColor &brand)
+{
+    if (!brand.isValid())
+        return;
+    m_brand = brand;
     reapplyTheme();
 }
 

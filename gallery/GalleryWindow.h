@@ -22,6 +22,8 @@ public:
     void showPage(int index);
     QWidget *page(int index) const;
     void setRightToLeft(bool rightToLeft);
+    // Recolours the whole gallery through the theme engine, as the brand-colour button does.
+    void setBrand(const QColor &brand);
     // Whether the page list shows every title whole, without scrolling sideways.
     bool pageListShowsEveryTitle() const;
 

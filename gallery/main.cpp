@@ -51,7 +51,10 @@ int main(int argc, char *argv[])
                               QStringLiteral("Theme bundle to register (default: the sample bundle)."),
                               QStringLiteral("rcc"), QStringLiteral(TOVALIN_SAMPLE_BUNDLE));
     QCommandLineOption rightToLeft(QStringLiteral("rtl"), QStringLiteral("Start in right-to-left reading direction."));
+    QCommandLineOption brand(QStringLiteral("brand"), QStringLiteral("Start with this brand colour (for example #0aa36b)."),
+                             QStringLiteral("color"));
     parser.addOption(screenshot);
+    parser.addOption(brand);
     parser.addOption(bundle);
     parser.addOption(rightToLeft);
     parser.process(app);
@@ -59,6 +62,14 @@ int main(int argc, char *argv[])
     Gallery::GalleryWindow window(parser.value(bundle));
     if (parser.isSet(rightToLeft))
         window.setRightToLeft(true);
+    if (parser.isSet(brand)) {
+        const QColor colour(parser.value(brand));
+        if (!colour.isValid()) {
+            std::fprintf(stderr, "not a colour: %s\n", qPrintable(parser.value(brand)));
+            return 2;
+        }
+        window.setBrand(colour);
+    }
     window.show();
 
     if (parser.isSet(screenshot)) {
