@@ -34,16 +34,6 @@ QString pageTag(int page)
     return QStringLiteral("Page") + QStringLiteral("%1").arg(page, 3, 10, QLatin1Char('0'));
 }
 
-void prefetch(const void *address)
-{
-#if defined(__GNUC__) || defined(__clang__)
-    if (address)
-        __builtin_prefetch(address);
-#else
-    Q_UNUSED(address)
-#endif
-}
-
 QRegExp emptyRegExp()
 {
     return QRegExp(QString(), Qt::CaseInsensitive, QRegExp::RegExp);
@@ -122,8 +112,7 @@ public:
     // Tags are written to source rows behind the model's back (its signals
     // blocked) and told here, so the page filter need not read them again.
     // Each distinct tag gets a number: a page change then compares integers
-    // over every source row instead of strings. TagNumber starts a run of
-    // rows that carry the tag; SetTagNumber marks one.
+    // over every source row instead of strings.
     int TagNumber(const QString &tag)
     {
         const int rows = sourceModel() ? sourceModel()->rowCount() : 0;
@@ -141,17 +130,21 @@ public:
         return found.value();
     }
 
-    // The number of the tag last told for the row, kUnknownTag when not
-    // known (the source changed it since, or its rows).
-    int TagNumberOf(int row) const
+    // The rows were given the tags page by page, perPage rows each.
+    void SetTagNumbers(const std::vector<int> &rows, int perPage, const std::vector<QString> &tags)
     {
-        return row >= 0 && size_t(row) < m_tags.size() ? m_tags[size_t(row)] : int(kUnknownTag);
-    }
-
-    void SetTagNumber(int row, int number)
-    {
-        if (row >= 0 && size_t(row) < m_tags.size())
-            m_tags[size_t(row)] = number;
+        const size_t step = size_t(qMax(1, perPage));
+        std::vector<int> numbers(tags.size());
+        for (size_t page = 0; page < tags.size(); ++page)
+            numbers[page] = TagNumber(tags[page]);
+        const size_t known = m_tags.size();
+        for (size_t page = 0, first = 0; page < tags.size(); ++page, first += step) {
+            const size_t last = qMin(rows.size(), first + step);
+            for (size_t i = first; i < last; ++i) {
+                if (size_t(rows[i]) < known)
+                    m_tags[size_t(rows[i])] = numbers[page];
+            }
+        }
     }
 
     void SetVerdicts(const std::vector<char> &accepted, const std::vector<int> &changed)
@@ -838,55 +831,28 @@ std::vector<int> CFilterTreeView::ProxyOrder()
 
 // One batch: the source announces nothing per row, and only a proxy whose
 // page filter is on is re-filtered, once. Rows come page by page; the tag
-// of each page is given or made here. A plain tree model takes the tags
-// straight into its items, as its setData would.
+// of each page is given or made here. A plain tree model keeps the tags in
+// its page table, written in one pass over the rows; any other model takes
+// them through setData.
 void CFilterTreeView::WriteTags(const std::vector<int> &rows, int perPage, const std::vector<QString> *pageTags)
 {
     if (!m_pSourceModel)
         return;
+    const size_t step = size_t(qMax(1, perPage));
+    const size_t pages = rows.empty() ? 0 : (rows.size() - 1) / step + 1;
+    std::vector<QString> tags(pages);
+    for (size_t page = 0; page < pages; ++page)
+        tags[page] = pageTags && page < pageTags->size() ? pageTags->at(page) : pageTag(int(page) + 1);
     {
         const QSignalBlocker blocker(m_pSourceModel);
-        CTreeViewItem *root = typeid(*m_pSourceModel) == typeid(CTreeViewModel)
-                                  ? m_pSourceModel->GetItem(QModelIndex())
-                                  : nullptr;
-        const size_t count = rows.size();
-        const size_t step = size_t(qMax(1, perPage));
-        for (size_t first = 0, page = 0; first < count; first += step, ++page) {
-            const QString tag = pageTags && page < pageTags->size() ? pageTags->at(page) : pageTag(int(page) + 1);
-            const QVariant value(tag);
-            const int number = m_pPageProxyModel->TagNumber(tag);
-            const size_t last = qMin(count, first + step);
-            // A row that already carries the tag is left alone.
-            const auto carries = [&](size_t i) {
-                return number >= 0 && m_pPageProxyModel->TagNumberOf(rows[i]) == number;
-            };
-            if (root) {
-                // The items lie far apart in memory: reaching all of the
-                // page's first lets their cache misses overlap instead of
-                // coming one after another in the writes.
-                for (size_t i = first; i < last; ++i) {
-                    if (!carries(i))
-                        prefetch(root->Child(rows[i]));
-                }
-                for (size_t i = first; i < last; ++i) {
-                    CTreeViewItem *item = carries(i) ? nullptr : root->Child(rows[i]);
-                    if (item)
-                        (void)item->ColumnCount();
-                }
-            }
-            for (size_t i = first; i < last; ++i) {
-                if (carries(i))
-                    continue;
-                const int row = rows[i];
-                CTreeViewItem *item = root ? root->Child(row) : nullptr;
-                if (item)
-                    item->SetData(0, Qt::WhatsThisRole, value);
-                else
-                    m_pSourceModel->setData(m_pSourceModel->index(row, 0), value, Qt::WhatsThisRole);
-                m_pPageProxyModel->SetTagNumber(row, number);
-            }
+        if (typeid(*m_pSourceModel) == typeid(CTreeViewModel)) {
+            m_pSourceModel->SetPageTags(rows, int(step), tags);
+        } else {
+            for (size_t i = 0; i < rows.size(); ++i)
+                m_pSourceModel->setData(m_pSourceModel->index(rows[i], 0), tags[i / step], Qt::WhatsThisRole);
         }
     }
+    m_pPageProxyModel->SetTagNumbers(rows, int(step), tags);
     if (m_pPageProxyModel->IsPageRoleOn() && !m_pPageProxyModel->GetPage().isEmpty()) {
         DropHover();
         m_pPageProxyModel->Refilter();
@@ -898,8 +864,10 @@ int CFilterTreeView::FinalDoPage(const PassData *pass)
     m_iItemsPerPage = RowsPerPage();
     m_iTotalPage = 0;
     // The rows collected before the pass still hold unless the source
-    // changed its rows meanwhile.
-    const bool collected = pass && !m_bStructureChanged && pass->perPage == m_iItemsPerPage;
+    // changed its rows meanwhile, or a row's cells: the proxy has tested
+    // those again, and its order is read afresh.
+    const bool collected = pass && !m_bStructureChanged && m_changedRows.empty()
+                           && pass->perPage == m_iItemsPerPage;
     const std::vector<int> rows = collected ? pass->rows : RowsToNumber();
     WriteTags(rows, m_iItemsPerPage, collected ? &pass->tags : nullptr);
     if (!rows.empty())
