@@ -6,7 +6,6 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QPair>
 #include <QtCore/QPointer>
-#include <QtWidgets/QGridLayout>
 #include <QtWidgets/QStyle>
 
 namespace Tovalin {
@@ -116,80 +115,39 @@ void CPicLabelBufferList::DoPaging()
     SetBufferAreaRange();
 }
 
+// The page is one long grid with no layout: each group's cells go straight
+// to their places (the gap above the first row, the style's side margins)
+// and nothing moves the cells already there, so adding a group costs its
+// own cells only, however many came before.
 void CPicLabelBufferList::PutPicture(tagPicGroupInfo *page)
 {
-    if (!m_pGridLayout) {
-        m_pGridLayout = new QGridLayout;
-        m_pGridLayout->setSpacing(m_iGap);
-        // The page is as high as its rows with a gap each: the gap above
-        // the first row, no margin below the last. A taller grid would be
-        // squeezed, and every group added would shift the cells in view.
-        m_pGridLayout->setContentsMargins(style()->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, this),
-                                          std::max(0, m_iGap),
-                                          style()->pixelMetric(QStyle::PM_LayoutRightMargin, nullptr, this), 0);
-    }
-    // One bottom spacer only: the one below the previous group goes.
-    for (int n = m_pGridLayout->count() - 1; n >= 0; --n) {
-        QSpacerItem *spacer = m_pGridLayout->itemAt(n)->spacerItem();
-        if (spacer && spacer->sizePolicy().verticalPolicy() == QSizePolicy::Expanding) {
-            m_pGridLayout->removeItem(spacer);
-            delete spacer;
-        }
-    }
-    const int columns = int(std::max(1u, page->uColumns));
-    const int count = page->iPicCount;
-    QList<QPair<int, CPicLabel *>> added;
-    for (int i = std::max(0, (m_iCurGroup - 1) * kGroupSize); i < count; ++i) {
-        CPicLabel *label = m_bDefaultMargin
-            ? new CPicLabel(this)
-            : new CPicLabel(m_iLeftMargin, m_iTopMargin, m_iRightMargin, m_iBottomMargin, this);
+    const QSize size{int(m_uPicWidth), int(m_uPicHeight)};
+    const auto make = [&](int, unsigned int, const tagPicItem *item, bool *) -> CPicBaseLabel * {
+        CPicLabel *label = newPicLabel();
         label->SetAnimationState(1);
         // Thousands of cells only show their pictures, and drop them again.
         label->SetLoadAtCellSize(true);
-        if (label->GetSelColor() != m_colorBoxSel)
-            label->SetSelColor(m_colorBoxSel);
-        m_lstLabels.append(label);
-        connect(label, &CPicLabel::SignalDoubleClicked, this, &CPicLabelList::SignalLabelDbClicked);
-        connect(label, &CPicLabel::SignalPicLabelClicked, this, &CPicLabelList::SignalLabelClicked);
-        const int index = i < page->lstPicLsh.size() ? IsContain(page->lstPicLsh.at(i)) : -1;
-        if (index < 0) {
-            label->hide();
-            continue;
+        if (item) {
+            // Without the default picture, so the cells in view get loaded
+            // whether or not its file is beside the program.
+            label->PutPicture(item->uLsh, QPixmap());
+            label->setFixedSize(size);
+            label->SetTips(item->strTips);
+            label->SetText(item->strText);
+            label->SetAnimationState(2);
         }
-        const tagPicItem &item = m_lstPics.at(index);
-        // Without the default picture, so the cells in view get loaded
-        // whether or not its file is beside the program.
-        label->PutPicture(item.uLsh, QPixmap());
-        label->setFixedSize(int(m_uPicWidth), int(m_uPicHeight));
-        m_pGridLayout->addWidget(label, i / columns, i % columns, Qt::AlignLeft | Qt::AlignTop);
-        label->SetTips(item.strTips);
-        label->SetText(item.strText);
-        label->SetAnimationState(2);
-        added.append({i, label});
-        if ((i + 1) % columns == 0 || i + 1 == count)
-            m_pGridLayout->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum),
-                                   i / columns, i % columns + 1);
-    }
-    m_pGridLayout->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding),
-                           count / columns + 1, 0);
-    // Installed before the pass, so a handler deleting the list mid-pass
-    // takes the layout with it.
-    if (layout() != m_pGridLayout)
-        setLayout(m_pGridLayout);
-    // Each cell shown into a visible list would lay out the whole grid
-    // again. The new cells go straight to the places the grid gives them,
-    // and the grid of every cell so far is laid out once, from the event
-    // loop: a pass of its own, not added to the one building the group.
-    m_pGridLayout->setEnabled(false);
-    const QMargins margins = m_pGridLayout->contentsMargins();
+        return label;
+    };
+    const QList<QPair<int, CPicBaseLabel *>> added =
+        makeCells(*page, (m_iCurGroup - 1) * kGroupSize, make, nullptr);
+    const int columns = int(std::max(1u, page->uColumns));
     const int gap = std::max(0, m_iGap);
-    for (const QPair<int, CPicLabel *> &cell : qAsConst(added)) {
-        cell.second->move(margins.left() + (cell.first % columns) * (int(m_uPicWidth) + gap),
-                          margins.top() + (cell.first / columns) * (int(m_uPicHeight) + gap));
+    const int left = style()->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, this);
+    for (const QPair<int, CPicBaseLabel *> &cell : added) {
+        cell.second->move(left + (cell.first % columns) * (int(m_uPicWidth) + gap),
+                          gap + (cell.first / columns) * (int(m_uPicHeight) + gap));
         cell.second->show();
     }
-    m_pGridLayout->setEnabled(true);
-    m_pGridLayout->invalidate();
     DoLoading();
 }
 
@@ -310,14 +268,9 @@ bool CPicLabelBufferList::ShowPage()
 void CPicLabelBufferList::AddNextGroup()
 {
     ++m_iCurGroup;
-    // The page grows before its new cells exist: lay it out once they do.
-    if (m_pGridLayout)
-        m_pGridLayout->setEnabled(false);
     AddPics(m_lstAllPaths.mid((m_iCurGroup - 1) * kGroupSize, kGroupSize));
     if (!m_lstPages.isEmpty())
         PutPicture(&m_lstPages.first());
-    else if (m_pGridLayout)
-        m_pGridLayout->setEnabled(true);
 }
 
 void CPicLabelBufferList::OnCurrentRowChanged(uint uiFirstRow)
