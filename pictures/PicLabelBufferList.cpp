@@ -6,12 +6,16 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QPair>
 #include <QtCore/QPointer>
+#include <QtCore/QTimer>
 #include <QtWidgets/QStyle>
 
 namespace Tovalin {
 
 namespace {
 constexpr int kGroupSize = 100;
+// Spare cells made per run of the event loop: a small fraction of a
+// picture's decode each time.
+constexpr int kSparesPerRun = 10;
 
 unsigned int perStep(unsigned int picSize, int gap)
 {
@@ -30,6 +34,9 @@ CPicLabelBufferList::CPicLabelBufferList(unsigned int viewW, unsigned int viewH,
     SetShowMode(ShowAll);
     resize(int(viewW), int(viewH));
     setObjectName(QStringLiteral("CPicLabelBufferList"));
+    m_pSpareTimer = new QTimer(this);
+    m_pSpareTimer->setInterval(0);
+    connect(m_pSpareTimer, &QTimer::timeout, this, &CPicLabelBufferList::MakeSpareCells);
 }
 
 CPicLabelBufferList::~CPicLabelBufferList() = default;
@@ -61,6 +68,7 @@ void CPicLabelBufferList::SetBufferAreaSize(int k)
 
 bool CPicLabelBufferList::DelAllPics()
 {
+    DropSpareCells();
     m_lstPics.clear();
     if (m_pModel)
         m_pModel->ClearAll();
@@ -118,15 +126,15 @@ void CPicLabelBufferList::DoPaging()
 // The page is one long grid with no layout: each group's cells go straight
 // to their places (the gap above the first row, the style's side margins)
 // and nothing moves the cells already there, so adding a group costs its
-// own cells only, however many came before.
+// own cells only, however many came before; cells made ahead while the list
+// was idle are taken first.
 void CPicLabelBufferList::PutPicture(tagPicGroupInfo *page)
 {
     const QSize size{int(m_uPicWidth), int(m_uPicHeight)};
     const auto make = [&](int, unsigned int, const tagPicItem *item, bool *) -> CPicBaseLabel * {
-        CPicLabel *label = newPicLabel();
-        label->SetAnimationState(1);
-        // Thousands of cells only show their pictures, and drop them again.
-        label->SetLoadAtCellSize(true);
+        CPicLabel *label = TakeSpareCell();
+        if (!label)
+            label = NewBufferCell();
         if (item) {
             // Without the default picture, so the cells in view get loaded
             // whether or not its file is beside the program.
@@ -141,14 +149,68 @@ void CPicLabelBufferList::PutPicture(tagPicGroupInfo *page)
     const QList<QPair<int, CPicBaseLabel *>> added =
         makeCells(*page, (m_iCurGroup - 1) * kGroupSize, make, nullptr);
     const int columns = int(std::max(1u, page->uColumns));
-    const int gap = std::max(0, m_iGap);
-    const int left = style()->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, this);
     for (const QPair<int, CPicBaseLabel *> &cell : added) {
-        cell.second->move(left + (cell.first % columns) * (int(m_uPicWidth) + gap),
-                          gap + (cell.first / columns) * (int(m_uPicHeight) + gap));
+        cell.second->move(cellPlace(cell.first, columns));
         cell.second->show();
     }
+    DropSpareCells();
+    if (m_lstPics.size() < m_lstAllPaths.size())
+        m_pSpareTimer->start();
     DoLoading();
+}
+
+QPoint CPicLabelBufferList::cellPlace(int position, int columns) const
+{
+    const int gap = std::max(0, m_iGap);
+    const int left = style()->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, this);
+    return QPoint(left + (position % columns) * (int(m_uPicWidth) + gap),
+                  gap + (position / columns) * (int(m_uPicHeight) + gap));
+}
+
+CPicLabel *CPicLabelBufferList::NewBufferCell()
+{
+    CPicLabel *label = newPicLabel();
+    label->SetAnimationState(1);
+    // Thousands of cells only show their pictures, and drop them again.
+    label->SetLoadAtCellSize(true);
+    return label;
+}
+
+void CPicLabelBufferList::MakeSpareCells()
+{
+    const int wanted = std::min(kGroupSize, int(m_lstAllPaths.size()) - int(m_lstPics.size()));
+    if (m_lstPages.isEmpty() || m_spareCells.size() >= wanted) {
+        m_pSpareTimer->stop();
+        return;
+    }
+    const int columns = int(std::max(1u, m_lstPages.first().uColumns));
+    for (int n = 0; n < kSparesPerRun && m_spareCells.size() < wanted; ++n) {
+        CPicLabel *label = NewBufferCell();
+        label->setFixedSize(int(m_uPicWidth), int(m_uPicHeight));
+        // At its place in the next group, unless the page already reaches
+        // there: then below the page, moved once taken.
+        QPoint place = cellPlace(m_lstPics.size() + m_spareCells.size(), columns);
+        if (place.y() < height())
+            place.setY(height() + int(m_uPicHeight));
+        label->move(place);
+        label->show();
+        m_spareCells.append(label);
+    }
+}
+
+CPicLabel *CPicLabelBufferList::TakeSpareCell()
+{
+    return m_spareCells.isEmpty() ? nullptr : m_spareCells.takeFirst();
+}
+
+void CPicLabelBufferList::DropSpareCells()
+{
+    m_pSpareTimer->stop();
+    for (CPicLabel *label : qAsConst(m_spareCells)) {
+        label->hide();
+        label->deleteLater();
+    }
+    m_spareCells.clear();
 }
 
 void CPicLabelBufferList::DoLoading()
@@ -257,6 +319,7 @@ bool CPicLabelBufferList::IsInViewArea(unsigned int uLsh)
 
 bool CPicLabelBufferList::ShowPage()
 {
+    DropSpareCells();
     ClearAllPics();
     m_uCurPage = 1;
     if (m_lstPages.isEmpty())
