@@ -89,6 +89,7 @@ bool CPicLabelBufferList::DelAllPics()
 
 void CPicLabelBufferList::DoPaging()
 {
+    DropStaleSpareCells();
     if (m_lstPics.isEmpty())
         return;
     const unsigned int gap = unsigned(std::max(0, m_iGap));
@@ -121,6 +122,20 @@ void CPicLabelBufferList::DoPaging()
     m_uCurPage = 1;
     m_uTotalRows = m_lstPages.first().uRows;
     SetBufferAreaRange();
+    DropStaleSpareCells();
+}
+
+// Cells made for other columns or sizes could land on the page.
+void CPicLabelBufferList::DropStaleSpareCells()
+{
+    if (!m_spareCells.isEmpty() && SpareGrid() != m_rectSpareGrid)
+        DropSpareCells();
+}
+
+QRect CPicLabelBufferList::SpareGrid() const
+{
+    const int columns = m_lstPages.isEmpty() ? 0 : int(m_lstPages.first().uColumns);
+    return QRect(columns, std::max(0, m_iGap), int(m_uPicWidth), int(m_uPicHeight));
 }
 
 // The page is one long grid with no layout: each group's cells go straight
@@ -184,6 +199,7 @@ void CPicLabelBufferList::MakeSpareCells()
         return;
     }
     const int columns = int(std::max(1u, m_lstPages.first().uColumns));
+    m_rectSpareGrid = SpareGrid();
     for (int n = 0; n < kSparesPerRun && m_spareCells.size() < wanted; ++n) {
         CPicLabel *label = NewBufferCell();
         label->setFixedSize(int(m_uPicWidth), int(m_uPicHeight));

@@ -4,6 +4,7 @@
 
 #include <QtCore/QList>
 #include <QtCore/QPoint>
+#include <QtCore/QRect>
 #include <QtCore/QString>
 
 class QTimer;
@@ -71,6 +72,9 @@ private:
     CPicLabel *TakeSpareCell();
     void DropSpareCells();
     CPicLabel *NewBufferCell();
+    // What the spare cells' sizes and places were made for.
+    QRect SpareGrid() const;
+    void DropStaleSpareCells();
 
     unsigned int m_uViewWidth;
     unsigned int m_uViewHeight;
@@ -85,6 +89,7 @@ private:
     int m_iCurGroup = 0;
     QList<QString> m_lstAllPaths;
     QList<CPicLabel *> m_spareCells;
+    QRect m_rectSpareGrid;
     QTimer *m_pSpareTimer = nullptr;
 };
 

@@ -301,6 +301,16 @@ void TestBufferedList::nextGroupMadeAheadOutOfSight()
     QVERIFY(rowLoaded(*list, 24));
     QCOMPARE(cellAt(*list, 115)->GetPath(), m_paths.at(115));
 
+    // Cells made for another picture size are not kept.
+    QTRY_VERIFY(list->findChildren<CPicLabel *>().size() > 200);
+    list->SetPictureSize(kCell, kCell - 10);
+    QCoreApplication::processEvents();
+    for (CPicLabel *cell : list->findChildren<CPicLabel *>()) {
+        if (cell->isVisible())
+            QCOMPARE(cell->height(), int(kCell) - 10);
+    }
+    list->SetPictureSize(kCell, kCell);
+
     // The last group takes only the cells it needs; none is left over.
     shown.area.verticalScrollBar()->setValue(3200);
     QCOMPARE(list->GetPictureCount(), 250);
