@@ -144,4 +144,18 @@
         <translation>Upload failed</translation>
     </message>
 </context>
+<context>
+    <name>ScheduleDaySelect</name>
+    <message>
+        <source>Monday</source>
+        <translation>Mon</translation>
+    </message>
+</context>
+<context>
+    <name>CUiSnapshotInfoWnd</name>
+    <message>
+        <source>Open Folder...</source>
+        <translation>Show in folder</translation>
+    </message>
+</context>
 </TS>

@@ -11,6 +11,7 @@
 #include "charts/UpLoadFrame.h"
 #include "common/TestSupport.h"
 #include "dialogs/BaseDialog.h"
+#include "dialogs/InfoDlg.h"
 #include "dialogs/ModalTipDialog.h"
 #include "fields/BaseComboBox.h"
 #include "fields/EditLabelWidget.h"
@@ -22,12 +23,17 @@
 #include "navigation/BasePagingCtrl.h"
 #include "navigation/FancyTabBarPanel.h"
 #include "navigation/GoPagingCtrl.h"
+#include "schedule/ScheduleDaySelect.h"
 #include "Button/PrimaryButton.h"
 #include "Button/PushButton.h"
 
+#include <QtCore/QFile>
+#include <QtCore/QSet>
 #include <QtCore/QTranslator>
+#include <QtCore/QXmlStreamReader>
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
@@ -73,6 +79,26 @@ CBaseDialog *shownDialog(QWidget *host)
     dialog->setGeometry(100, 100, 400, 300);
     dialog->show();
     return QTest::qWaitForWindowExposed(dialog) ? dialog : nullptr;
+}
+
+// "context|source" for every message of a .ts file.
+QSet<QString> messagesOf(const QString &path)
+{
+    QSet<QString> messages;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return messages;
+    QXmlStreamReader xml(&file);
+    QString context;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("name"))
+            context = xml.readElementText();
+        else if (xml.name() == QLatin1String("source"))
+            messages.insert(context + QLatin1Char('|') + xml.readElementText());
+    }
+    return messages;
 }
 
 QString tipsTitle(CCalendarTimeWidget *panel)
@@ -210,6 +236,15 @@ private slots:
             auto *panel = placed(host, new CFancyTabBarPanel);
             return panel->findChild<CDropDownTextButton *>(QStringLiteral("linkButton"))->text();
         }) << "全部" << "All tabs";
+        QTest::newRow("schedule day box") << TextOf([](QWidget *host) {
+            return placed(host, new ScheduleDaySelect(nullptr, true))->DayBox(1)->text();
+        }) << "Monday" << "Mon";
+        QTest::newRow("capture pop-up folder") << TextOf([](QWidget *) {
+            CInfoDlg::retranslateUi();
+            CInfoDlg *popup = CInfoDlg::GetInforDlg();
+            auto *button = popup->findChild<QAbstractButton *>(QStringLiteral("m_pOpenBtn"));
+            return button ? button->text() : QString();
+        }) << "Open Folder..." << "Show in folder";
         QTest::newRow("upload failed") << TextOf([](QWidget *host) {
             return placed(host, new CUpLoadFrame(host))->toolTip();
         }) << "上传失败" << "Upload failed";
@@ -236,6 +271,18 @@ private slots:
         QCOMPARE(CCalendarTimeWidget::confirmText(), QStringLiteral("Done"));
         QCOMPARE(SingleDateEdit::defaultPlaceholderText(), QStringLiteral("Pick a date"));
         QCOMPARE(RangeDateEdit::defaultBeginPlaceholderText(), QStringLiteral("From"));
+    }
+
+    // The list the build ships for translators names these texts in the
+    // contexts the widgets above look them up in.
+    void shippedListHoldsThem()
+    {
+        const QSet<QString> shipped = messagesOf(QStringLiteral(TOVALIN_UNTRANSLATED_TS));
+        const QSet<QString> used = messagesOf(QStringLiteral(TOVALIN_TEST_DATA_DIR "/english.ts"));
+        QVERIFY(used.size() >= 20);
+        QStringList missing = (used - shipped).values();
+        missing.sort();
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
     }
 
     // A text the host sets is shown as given, translator or not; setting the
