@@ -1,7 +1,5 @@
 #pragma once
 
-#include "foundation/Global.h"
-
 #include <QtCore/QList>
 #include <QtCore/QString>
 
@@ -11,7 +9,8 @@ namespace Tovalin {
 // their source texts, marked for lupdate with QT_TRANSLATE_NOOP in the
 // context of their class. They are looked up in the installed translators
 // each time they are shown, so a translator loaded after start-up still
-// applies; a text the host has set is shown as given.
+// applies; a text the host has set is shown as given. Not exported:
+// library-internal.
 
 // The source texts as the initial value of such a static list.
 QList<QString> SourceTexts(const char *const *sources, int count);
