@@ -27,10 +27,21 @@ namespace {
 
 const char *const waitingGif = ":/GuiPublic/Gif/Waiting.gif";
 
-// "Page" and the number, at least three digits; a pass makes one per page.
+// "Page" and the number, at least three digits; a pass makes one per page,
+// thousands on a resize, so the digits are written straight in.
 QString pageTag(int page)
 {
-    return QStringLiteral("Page") + QStringLiteral("%1").arg(page, 3, 10, QLatin1Char('0'));
+    if (page < 0)
+        return QStringLiteral("Page") + QStringLiteral("%1").arg(page, 3, 10, QLatin1Char('0'));
+    QChar digits[12];
+    int first = 12;
+    for (unsigned int value = unsigned(page); value > 0 || 12 - first < 3; value /= 10)
+        digits[--first] = QLatin1Char(char('0' + value % 10));
+    QString tag;
+    tag.reserve(4 + 12 - first);
+    tag += QLatin1String("Page");
+    tag.append(digits + first, 12 - first);
+    return tag;
 }
 
 QRegExp emptyRegExp()
