@@ -95,6 +95,10 @@ void CGoPagingCtrl::initSubControl()
 
     m_pagesLabel = new CLabel(m_constStrings.value(2).arg(0), this);
     m_gotoButton = new CPushButton(m_constStrings.value(3), this);
+    // As wide as its text and paddings need: the layout alone would give it
+    // only the text's width, and the button elides its text to nothing.
+    m_gotoButton->setLayoutExpand(true);
+    m_gotoButton->setExpand(true, 0, 192);
     connect(m_gotoButton, &QAbstractButton::clicked, this, &CGoPagingCtrl::onGotoButtonClicked);
 
     auto *layout = new QHBoxLayout(this);
