@@ -91,6 +91,9 @@ public:
 
         gridLayout_2 = new QGridLayout();
         gridLayout_2->setObjectName(QStringLiteral("gridLayout_2"));
+        // Left alone it takes the outer layout's spacing of 0, and the
+        // right-aligned "Page" touches the field.
+        gridLayout_2->setHorizontalSpacing(6);
         label = new QLabel(pager);
         label->setObjectName(QStringLiteral("label"));
         label->setMinimumSize(40, 0);
