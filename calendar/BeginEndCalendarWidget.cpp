@@ -112,6 +112,9 @@ void CBeginEndCalendarWidget::setupUi()
     m_pLabelToday = new CLabel(m_pTodayWidget);
     m_pLabelToday->setObjectName(QStringLiteral("m_pLabelToday"));
     m_pLabelToday->setMinimumSize(0, 32);
+    // A range of two date-times is wider than the room beside the buttons:
+    // it goes on in a second line rather than being cut off.
+    m_pLabelToday->setWordWrap(true);
     m_horizontalLayout5->addWidget(m_pLabelToday);
     addFixedSpacer(m_horizontalLayout5, 16);
     m_ptodayBtn = new CPushButton(m_pTodayWidget);

@@ -335,10 +335,9 @@ void CCalendarWidget::paintCell(QPainter *painter, const QStyleOptionViewItem &o
     if (weekColor.isValid()) {
         m_model->m_dateFormats.clear();
         m_model->m_dateFormats.insert(date, foregroundFormat(weekColor));
-        // The number takes the week colour: the selection's text colour
-        // (white under the sample theme) vanishes into the light week
-        // background that the header row shares.
-        painter->setPen(weekColor);
+        const QPalette::ColorGroup group =
+            (option.state & QStyle::State_Enabled) ? QPalette::Active : QPalette::Disabled;
+        painter->setPen(option.palette.color(group, QPalette::HighlightedText));
         painter->fillRect(rect, property.m_weekBgColor);
         painter->setFont(option.font);
         painter->drawText(rect, Qt::AlignCenter, index.data(Qt::DisplayRole).toString());

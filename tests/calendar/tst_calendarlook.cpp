@@ -197,14 +197,15 @@ private slots:
         CCalendarView *view = page.calendar->GetView();
         const QRect cell = view->visualRect(view->model()->index(row, column));
         const QImage image = view->viewport()->grab().toImage();
-        int inWeekColour = 0;
+        // The number stands out from the week background (in the brand
+        // colour under the sample theme).
+        const QColor background = image.pixelColor(cell.topLeft() + QPoint(2, 2));
+        int ink = 0;
         for (int x = cell.left(); x <= cell.right(); ++x) {
-            for (int y = cell.top(); y <= cell.bottom(); ++y) {
-                const QColor pixel = image.pixelColor(x, y);
-                inWeekColour += (pixel.blue() > 200 && pixel.red() < 120) ? 1 : 0;
-            }
+            for (int y = cell.top(); y <= cell.bottom(); ++y)
+                ink += qAbs(image.pixelColor(x, y).lightness() - background.lightness()) > 60 ? 1 : 0;
         }
-        QVERIFY2(inWeekColour > 10, qPrintable(QString::number(inWeekColour)));
+        QVERIFY2(ink > 10, qPrintable(QString::number(ink)));
     }
 
     void dayNamesStayInTheirColumns()
@@ -233,6 +234,22 @@ private slots:
             }
         }
         fixLocale();
+    }
+
+    void rangeTextStaysWhole()
+    {
+        CBeginEndCalendarWidget range;
+        range.SetCalendarFlag(CBeginEndCalendarWidget::CalendarTime);
+        range.SetDateTime(QDateTime(QDate(2026, 12, 9), QTime(11, 32, 14)),
+                          QDateTime(QDate(2026, 12, 29), QTime(23, 59, 59)));
+        range.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&range));
+        auto *label = range.findChild<CLabel *>(QStringLiteral("m_pLabelToday"));
+        QVERIFY(label->text().contains(QStringLiteral("23:59:59")));
+        const QRect room = label->contentsRect();
+        const int flags = Qt::AlignLeft | Qt::AlignVCenter | (label->wordWrap() ? Qt::TextWordWrap : 0);
+        const QRect needed = QFontMetrics(label->font()).boundingRect(room, flags, label->text());
+        QVERIFY2(room.contains(needed), qPrintable(QStringLiteral("%1 wide in %2").arg(needed.width()).arg(room.width())));
     }
 
     void quickRangeListShowsWholeNames()
