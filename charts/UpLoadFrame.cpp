@@ -83,7 +83,7 @@ void CUpLoadFrame::InitUI()
     m_pCloseBtn->setObjectName(QStringLiteral("m_closeFrame"));
     m_pCloseBtn->hide();
 
-    setToolTip(QStringLiteral("上传失败"));
+    setToolTip(tr("上传失败"));
 }
 
 void CUpLoadFrame::setUpUI()

@@ -66,3 +66,27 @@ write_basic_package_version_file(${PROJECT_BINARY_DIR}/TovalinConfigVersion.cmak
     COMPATIBILITY SameMajorVersion)
 install(FILES ${PROJECT_BINARY_DIR}/TovalinConfig.cmake ${PROJECT_BINARY_DIR}/TovalinConfigVersion.cmake
     DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/Tovalin)
+
+# The library's user-visible texts for translators: lupdate over every source
+# of the library (its .cpp files hold most texts, so the installed headers
+# alone would not do). The include root lets lupdate see each class's
+# namespace, so the contexts are the names tr() uses at run time
+# ("Tovalin::CBaseDialog"). A host translates the file and loads the .qm.
+find_package(Qt5 QUIET OPTIONAL_COMPONENTS LinguistTools)
+if(TARGET Qt5::lupdate)
+    set(TOVALIN_UNTRANSLATED_TS ${PROJECT_BINARY_DIR}/translations/tovalin_untranslated.ts)
+    set(lupdate_list ${PROJECT_BINARY_DIR}/translations/tovalin_sources.lst)
+    list(JOIN TOVALIN_LIBRARY_SOURCES "\n" lupdate_files)
+    file(GENERATE OUTPUT ${lupdate_list} CONTENT "${lupdate_files}\n")
+    add_custom_command(OUTPUT ${TOVALIN_UNTRANSLATED_TS}
+        COMMAND ${CMAKE_COMMAND} -E remove -f ${TOVALIN_UNTRANSLATED_TS}
+        COMMAND Qt5::lupdate -silent -locations none -I ${PROJECT_SOURCE_DIR} @${lupdate_list}
+                -ts ${TOVALIN_UNTRANSLATED_TS}
+        DEPENDS ${TOVALIN_LIBRARY_SOURCES} ${lupdate_list}
+        COMMENT "Listing the library's texts for translators"
+        VERBATIM)
+    add_custom_target(tovalin_untranslated_ts ALL DEPENDS ${TOVALIN_UNTRANSLATED_TS})
+    install(FILES ${TOVALIN_UNTRANSLATED_TS} DESTINATION ${CMAKE_INSTALL_DATADIR}/tovalin/translations)
+else()
+    message(STATUS "Qt 5 LinguistTools not found: tovalin_untranslated.ts is not generated")
+endif()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtCore/QCoreApplication>
+
 class QGridLayout;
 class QSpacerItem;
 class QWidget;
@@ -16,6 +18,7 @@ class CToolButton;
 // buttons and the page bar. The object names are style-sheet hooks.
 class CUiSnapshotInfoWnd
 {
+    Q_DECLARE_TR_FUNCTIONS(CUiSnapshotInfoWnd)
 public:
     void setupUi(QWidget *window);
     void retranslateUi(QWidget *window);

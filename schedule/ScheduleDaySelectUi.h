@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtCore/QCoreApplication>
+
 class QButtonGroup;
 class QFrame;
 class QGridLayout;
@@ -14,6 +16,7 @@ namespace Ui {
 // The form of the day selector pop-up. The object names are style-sheet hooks.
 class ScheduleDaySelect
 {
+    Q_DECLARE_TR_FUNCTIONS(ScheduleDaySelect)
 public:
     void setupUi(QFrame *form);
     void retranslateUi(QFrame *form);
