@@ -184,6 +184,36 @@ private slots:
         QCOMPARE(iconImage(arrow->icon()), iconImage(QIcon(picture)));
     }
 
+    void hoverArrowsTakeTheBrand_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("previous year") << "m_pPrevYear";
+        QTest::newRow("next year") << "m_pNextYear";
+        QTest::newRow("previous month") << "m_pPrevMonth";
+        QTest::newRow("next month") << "m_pNextMonth";
+    }
+    void hoverArrowsTakeTheBrand()
+    {
+        QFETCH(QString, button);
+        const QColor brand(0x0a, 0xa3, 0x6b);
+        applyTheme(brand);
+        Page page;
+        QVERIFY(QTest::qWaitForWindowExposed(&page.window));
+        const QImage image = iconImage(page.child<CIconStatusButton>(button.toLatin1().constData())->HoverIcon());
+        int inBrand = 0;
+        int inDefault = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor pixel = image.pixelColor(x, y);
+                if (pixel.alpha() < 200)
+                    continue;
+                inBrand += pixel.rgb() == brand.rgb() ? 1 : 0;
+                inDefault += pixel.rgb() == QColor(0xe7, 0x25, 0x28).rgb() ? 1 : 0;
+            }
+        }
+        QVERIFY2(inBrand > 0 && inDefault == 0, qPrintable(QStringLiteral("%1 %2").arg(inBrand).arg(inDefault)));
+    }
+
     void weekColouredDayIsReadable()
     {
         Page page;

@@ -12,6 +12,8 @@
 #include "navigation/PageInfo.h"
 #include "navigation/PagerCtrl.h"
 #include "navigation/TabBar.h"
+#include "navigation/TabScene.h"
+#include "navigation/TabView.h"
 
 #include <QtGui/QFontMetrics>
 #include <QtTest/QtTest>
@@ -148,6 +150,26 @@ private slots:
             left += QFontMetrics(QFont(QStringLiteral("Arial"), 9)).horizontalAdvance(strip->GetButtonText(slot)) + 10 + 6;
         const QColor frame = image.pixelColor(left, image.height() / 2);
         QVERIFY2(near(frame, brand), qPrintable(frame.name()));
+    }
+
+    void sceneTabMarkerTakesTheBrand_data()
+    {
+        QTest::addColumn<QColor>("brand");
+        QTest::newRow("sample brand") << QColor(0xe7, 0x25, 0x28);
+        QTest::newRow("other brand") << QColor(0x0a, 0xa3, 0x6b);
+    }
+    void sceneTabMarkerTakesTheBrand()
+    {
+        QFETCH(QColor, brand);
+        applyTheme(brand);
+        Page page;
+        CTabScene scene;
+        auto *view = new CTabView(&scene, &page.window);
+        page.show(view);
+        // The selected tab's picture carries the marker along its top edge.
+        const QImage selected = view->property("m_pmSel").value<QPixmap>().toImage();
+        QVERIFY(!selected.isNull());
+        QCOMPARE(selected.pixelColor(selected.width() / 2, 0).rgb(), brand.rgb());
     }
 
     void fancyBarsAreOneRowHigh_data()
