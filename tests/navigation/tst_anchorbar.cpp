@@ -220,6 +220,24 @@ private slots:
         colors.m_textColor = colors.m_anchorSelectTextColor = QColor();
     }
 
+    // The bar's own resting sheet still follows a new theme colour.
+    void restingSheetFollowsTheTheme()
+    {
+        Bar fixture;
+        CAnchorProperty &colors = CAnchorProperty::Instance();
+        const QColor before = colors.m_textColor;
+        colors.m_textColor = QColor(0x44, 0x55, 0x66);
+        QEvent change(QEvent::StyleChange);
+        QApplication::sendEvent(&fixture.bar, &change);
+        const QColor after = anchor(fixture.bar, QStringLiteral("One"))
+                                 ->findChild<QLabel *>(QStringLiteral("AnchorTitle"))
+                                 ->palette()
+                                 .color(QPalette::WindowText);
+        colors.m_textColor = before;
+        QVERIFY(fixture.bar.styleSheet().contains(QStringLiteral("#ff445566")));
+        QCOMPARE(after, QColor(0x44, 0x55, 0x66));
+    }
+
     // A host's sheet on the bar survives later style changes.
     void hostSheetOnTheBarIsKept()
     {
