@@ -122,6 +122,52 @@ private slots:
         QVERIFY2(go.left() - field.right() > 4, qPrintable(QString::number(go.left() - field.right())));
     }
 
+    void pagerFollowsTheDirection_data()
+    {
+        QTest::addColumn<bool>("rightToLeft");
+        QTest::newRow("left to right") << false;
+        QTest::newRow("right to left") << true;
+    }
+    void pagerFollowsTheDirection()
+    {
+        QFETCH(bool, rightToLeft);
+        Page page;
+        page.window.setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        auto *pager = new CPagerCtrl(&page.window);
+        pager->SetPageCount(40);
+        pager->ShowSelectedPage(5, true);
+        page.show(pager);
+        auto *label = pager->findChild<QLabel *>(QStringLiteral("label"));
+        const QRect field = pager->findChild<QLineEdit *>(QStringLiteral("m_pEditPage"))->geometry();
+        // "Page" stands next to its field: its ink ends a few pixels before
+        // the field, whichever side the field is on.
+        const QImage image = label->grab().toImage();
+        const QColor background = image.pixelColor(0, 0);
+        int first = -1;
+        int last = -1;
+        for (int x = 0; x < image.width(); ++x) {
+            for (int y = 0; y < image.height(); ++y) {
+                if (inked(image.pixelColor(x, y), background)) {
+                    first = first < 0 ? x : first;
+                    last = x;
+                }
+            }
+        }
+        QVERIFY(first >= 0);
+        const int gap = rightToLeft ? label->x() + first - field.right() : field.left() - (label->x() + last);
+        QVERIFY2(gap > 0 && gap < 16, qPrintable(QString::number(gap)));
+        // The arrows point the way their pages lie.
+        const auto *previous = pager->findChild<CPushButton *>(QStringLiteral("m_pBtnPrevious"));
+        const auto *next = pager->findChild<CPushButton *>(QStringLiteral("m_pBtnNext"));
+        QVERIFY(rightToLeft ? previous->x() > next->x() : previous->x() < next->x());
+        const QString folder = QStringLiteral(":/VornDesk/Toolbar/Images/Public/Control/Toolbar/");
+        const QImage backward = QIcon(folder + "Backward.png").pixmap(16, 16).toImage();
+        const QImage forward = QIcon(folder + "Forward.png").pixmap(16, 16).toImage();
+        QVERIFY(!backward.isNull() && backward != forward);
+        QCOMPARE(previous->icon().pixmap(16, 16).toImage(), rightToLeft ? forward : backward);
+        QCOMPARE(next->icon().pixmap(16, 16).toImage(), rightToLeft ? backward : forward);
+    }
+
     void pageStripTakesTheTheme_data()
     {
         QTest::addColumn<QColor>("brand");
