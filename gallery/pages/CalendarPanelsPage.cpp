@@ -1,4 +1,5 @@
 #include "GalleryPage.h"
+#include "PopupOpeners.h"
 
 #include "calendar/BeginEndCalendarWidget.h"
 #include "calendar/CalendarDateWidget.h"
@@ -105,6 +106,10 @@ QWidget *createCalendarPanelsPage(QWidget *parent)
     layout->addLayout(fields);
 
     layout->addStretch();
+
+    Gallery::addPopup(page, QObject::tr("date calendar"), Gallery::clickOpener(dateEdit));
+    Gallery::addPopup(page, QObject::tr("day calendar"), Gallery::clickOpener(dayEdit));
+    Gallery::addPopup(page, QObject::tr("named dates calendar"), Gallery::clickOpener(tipsEdit));
     return page;
 }
 
