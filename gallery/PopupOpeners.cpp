@@ -10,10 +10,25 @@
 
 namespace Gallery {
 
+namespace {
+
+// The mouse reaches the innermost widget under the pointer first, as on a screen.
+QWidget *widgetUnder(QWidget *&target, QPoint &pos)
+{
+    if (QWidget *child = target->childAt(pos)) {
+        pos = child->mapFrom(target, pos);
+        target = child;
+    }
+    return target;
+}
+
+} // namespace
+
 void clickAt(QWidget *target, QPoint pos)
 {
     if (!target)
         return;
+    widgetUnder(target, pos);
     QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, pos);
 }
 
@@ -21,10 +36,24 @@ void hoverAt(QWidget *target, QPoint pos)
 {
     if (!target)
         return;
-    QPointer<QWidget> guard(target);
+    QWidget *outer = target;
     const QPoint global = target->mapToGlobal(pos);
-    QEnterEvent enter(pos, target->window()->mapFromGlobal(global), global);
-    QApplication::sendEvent(target, &enter);
+    widgetUnder(target, pos);
+    QPointer<QWidget> guard(target);
+    // The pointer enters every widget from the outermost down to the one under it.
+    QList<QWidget *> entered;
+    for (QWidget *w = target; w; w = w->parentWidget()) {
+        entered.prepend(w);
+        if (w == outer)
+            break;
+    }
+    for (QWidget *w : qAsConst(entered)) {
+        const QPoint local = w->mapFromGlobal(global);
+        QEnterEvent enter(local, w->window()->mapFromGlobal(global), global);
+        QApplication::sendEvent(w, &enter);
+    }
+    if (!guard)
+        return;
     QMouseEvent move(QEvent::MouseMove, pos, global, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(target, &move);
     QApplication::processEvents();
@@ -44,14 +73,14 @@ std::function<QWidget *()> clickOpener(QWidget *target)
     };
 }
 
-std::function<QWidget *()> arrowOpener(QWidget *field)
+std::function<QWidget *()> arrowOpener(QWidget *field, Qt::AlignmentFlag end)
 {
     QPointer<QWidget> guard(field);
-    return [guard]() -> QWidget * {
+    return [guard, end]() -> QWidget * {
         if (!guard)
             return nullptr;
-        // The arrow sits at the trailing end: the right in left-to-right, the left otherwise.
-        const QRect arrow = QStyle::alignedRect(guard->layoutDirection(), Qt::AlignRight | Qt::AlignVCenter,
+        // alignedRect mirrors the end in right-to-left layout, as the field does.
+        const QRect arrow = QStyle::alignedRect(guard->layoutDirection(), end | Qt::AlignVCenter,
                                                 QSize(qMin(16, guard->width()), guard->height()), guard->rect());
         clickAt(guard, arrow.center());
         return nullptr;
@@ -93,6 +122,26 @@ std::function<QWidget *()> typeOpener(QWidget *field, const QString &text)
             edit = guard;
         edit->setFocus(Qt::MouseFocusReason);
         QTest::keyClicks(edit, text);
+        return nullptr;
+    };
+}
+
+std::function<QWidget *()> childOpener(QWidget *parent, const char *className, bool hover)
+{
+    QPointer<QWidget> guard(parent);
+    const QByteArray name(className);
+    return [guard, name, hover]() -> QWidget * {
+        if (!guard)
+            return nullptr;
+        for (QWidget *child : guard->findChildren<QWidget *>()) {
+            if (!child->isVisible() || !child->inherits(name.constData()))
+                continue;
+            if (hover)
+                hoverAt(child, child->rect().center());
+            else
+                clickAt(child, child->rect().center());
+            break;
+        }
         return nullptr;
     };
 }

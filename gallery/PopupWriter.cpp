@@ -15,9 +15,10 @@ namespace Gallery {
 
 namespace {
 
-// Long enough for a pop-up to finish opening (tips and fades start on timers),
-// short enough that a whole set of pop-ups is written in well under a minute.
-constexpr int kSettleMs = 150;
+// A pop-up is taken once it has been seen open for this long: enough to
+// finish opening (fades and tips run on timers), short enough that a whole
+// set of pop-ups is written in well under a minute.
+constexpr int kSettleMs = 100;
 // A pop-up that never lets its nested event loop end is closed after this.
 constexpr int kGiveUpMs = 3000;
 // Room around the pop-up so its shadow and what it opens over show.
@@ -61,12 +62,18 @@ QWidget *mainWindowOf(const QList<QWidget *> &fresh)
     return best;
 }
 
+// Where a widget lies on the screen; a pop-up may also be a child (an overlay).
+QRect screenRect(const QWidget *widget)
+{
+    return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+}
+
 QPixmap compose(QWidget *popup, const QList<QWidget *> &fresh, QWidget *backdrop)
 {
-    QRect area = popup->frameGeometry();
+    QRect area = screenRect(popup);
     for (QWidget *window : fresh) {
-        if (window->frameGeometry().intersects(area.adjusted(-kMargin, -kMargin, kMargin, kMargin)))
-            area |= window->frameGeometry();
+        if (screenRect(window).intersects(area.adjusted(-kMargin, -kMargin, kMargin, kMargin)))
+            area |= screenRect(window);
     }
     area.adjust(-kMargin, -kMargin, kMargin, kMargin);
     const qreal ratio = popup->devicePixelRatioF();
@@ -87,8 +94,13 @@ QPixmap compose(QWidget *popup, const QList<QWidget *> &fresh, QWidget *backdrop
     // platform's copy of a translucent window keeps stale bytes where nothing
     // painted, so it is no picture of what a user sees.)
     for (QWidget *window : qAsConst(layers)) {
-        if (window->frameGeometry().intersects(area))
-            painter.drawPixmap(window->geometry().topLeft() - area.topLeft(), window->grab());
+        if (!screenRect(window).intersects(area))
+            continue;
+        // A pop-up inside a window (an overlay) is the window's pixels where it lies.
+        const QPixmap pixels = window->isWindow()
+            ? window->grab()
+            : window->window()->grab(QRect(window->mapTo(window->window(), QPoint(0, 0)), window->size()));
+        painter.drawPixmap(screenRect(window).topLeft() - area.topLeft(), pixels);
     }
     return picture;
 }
@@ -108,15 +120,30 @@ void closePopup(const PagePopup &popup, QWidget *window)
 PopupShot shootPopup(const PagePopup &popup, QWidget *backdrop)
 {
     PopupShot shot;
+    // A user works in the window the pop-up opens from.
+    if (backdrop)
+        QApplication::setActiveWindow(backdrop->window());
     const QSet<QWidget *> before = visibleWindows();
+    QElapsedTimer waited;
+    waited.start();
     bool taken = false;
+    bool seen = false;
     QPointer<QWidget> known;
-    auto take = [&] {
+    QTimer settle;
+    settle.setSingleShot(true);
+    auto take = [&](bool last) {
         if (taken)
             return;
-        taken = true;
         const QList<QWidget *> fresh = freshWindows(before);
         QPointer<QWidget> window = known ? known.data() : mainWindowOf(fresh);
+        // Some pop-ups open on a hover timer of their own, and one that has
+        // just appeared may still be fading in: look again a little later.
+        if (!last && waited.elapsed() < kGiveUpMs && (!window || !seen)) {
+            seen = window;
+            settle.start(kSettleMs);
+            return;
+        }
+        taken = true;
         if (window) {
             shot.picture = compose(window, fresh, backdrop);
             shot.windowClass = QString::fromLatin1(window->metaObject()->className());
@@ -125,17 +152,13 @@ PopupShot shootPopup(const PagePopup &popup, QWidget *backdrop)
         }
     };
     // Fires inside a nested event loop the opener may run, or in the wait below.
-    QTimer settle;
-    settle.setSingleShot(true);
-    QObject::connect(&settle, &QTimer::timeout, take);
+    QObject::connect(&settle, &QTimer::timeout, [&] { take(false); });
     settle.start(kSettleMs);
     if (popup.open)
         known = popup.open();
-    QElapsedTimer waited;
-    waited.start();
     while (!taken && waited.elapsed() < kGiveUpMs)
         QTest::qWait(10);
-    take();
+    take(true);
     // Whatever the pop-up left open (its shadow, a fading tip) goes too.
     for (QWidget *window : freshWindows(before))
         window->hide();

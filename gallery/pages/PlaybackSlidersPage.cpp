@@ -1,5 +1,7 @@
 #include "GalleryPage.h"
+#include "PopupOpeners.h"
 
+#include "Button/PushButton.h"
 #include "timeslider/MultiTimeSlider.h"
 #include "timeslider/SingleTimeSlider.h"
 #include "timeslider/TagEditDialog.h"
@@ -10,7 +12,6 @@
 #include <QtGui/QPainter>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
 using namespace Tovalin;
@@ -132,7 +133,8 @@ QWidget *createPlaybackSlidersPage(QWidget *parent)
 
     const qint64 day = QDateTime(QDate::currentDate(), QTime(0, 0)).toSecsSinceEpoch();
     auto *report = new QLabel(QObject::tr("Nothing sought yet"), page);
-    layout->addWidget(createMultiSlider(page, report, day));
+    CMultiTimeSlider *multi = createMultiSlider(page, report, day);
+    layout->addWidget(multi);
 
     auto *single = new CSingleTimeSlider(page);
     QList<Segment> segments;
@@ -146,7 +148,7 @@ QWidget *createPlaybackSlidersPage(QWidget *parent)
     layout->addWidget(single);
 
     auto *buttons = new QHBoxLayout;
-    auto *enlarge = new QPushButton(QObject::tr("Enlarge play window"), page);
+    auto *enlarge = new CPushButton(QObject::tr("Enlarge play window"), page);
     enlarge->setCheckable(true);
     QObject::connect(enlarge, &QPushButton::toggled, single, [single](bool on) {
         if (on)
@@ -156,7 +158,7 @@ QWidget *createPlaybackSlidersPage(QWidget *parent)
     });
     buttons->addWidget(enlarge);
 
-    auto *tagButton = new QPushButton(QObject::tr("Name a tag"), page);
+    auto *tagButton = new CPushButton(QObject::tr("Name a tag"), page);
     QObject::connect(tagButton, &QPushButton::clicked, page, [page, report]() {
         auto *dialog = new CTagEditDialog(true, page);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
@@ -173,6 +175,15 @@ QWidget *createPlaybackSlidersPage(QWidget *parent)
     layout->addLayout(buttons);
     layout->addWidget(report);
     layout->addStretch();
+
+    Gallery::addPopup(page, QObject::tr("filter"), Gallery::actionOpener([multi] {
+        if (auto *button = multi->findChild<QWidget *>(QStringLiteral("m_pFilterBtn")))
+            Gallery::clickAt(button, button->rect().center());
+    }));
+    Gallery::addPopup(page, QObject::tr("thumbnails"), Gallery::actionOpener([multi] {
+        Gallery::hoverAt(multi, QPoint(multi->width() / 2, multi->height() - multi->GetRowHeight()));
+    }));
+    Gallery::addPopup(page, QObject::tr("tag edit dialog"), Gallery::clickOpener(tagButton));
     return page;
 }
 

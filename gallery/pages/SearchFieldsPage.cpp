@@ -55,6 +55,12 @@ QWidget *createSearchFieldsPage(QWidget *parent)
         if (mode.first != CSearchLine::NoDrop)
             dropping.append({QObject::tr(mode.second), line});
     }
+    // Recent searches and completions follow what is typed; the other lists open on a click.
+    const auto opener = [](CSearchLine *line) {
+        if (line->dropMode() == CSearchLine::SearchDrop || line->dropMode() == CSearchLine::CompleteDrop)
+            return Gallery::typeOpener(line, QStringLiteral("North"));
+        return Gallery::clickOpener(line);
+    };
 
     auto *advise = new CAdviseLineEdit(page);
     for (const char *camera : kCameras)
@@ -109,7 +115,7 @@ QWidget *createSearchFieldsPage(QWidget *parent)
     layout->addStretch();
 
     for (const auto &line : qAsConst(dropping))
-        Gallery::addPopup(page, line.first, Gallery::typeOpener(line.second, QStringLiteral("North")));
+        Gallery::addPopup(page, line.first, opener(line.second));
     Gallery::addPopup(page, QObject::tr("suggestions"), Gallery::typeOpener(advise, QStringLiteral("Ca")));
     Gallery::addPopup(page, QObject::tr("prefixes"), Gallery::typeOpener(affix, QStringLiteral("12")));
     Gallery::addPopup(page, QObject::tr("combo box list"), Gallery::arrowOpener(readOnlyBox));

@@ -1,4 +1,5 @@
 #include "GalleryPage.h"
+#include "PopupOpeners.h"
 
 #include "navigation/FancyTabBarLine.h"
 #include "navigation/FancyTabBarLineNeutral.h"
@@ -7,6 +8,7 @@
 #include "navigation/TabWidget.h"
 
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QTabBar>
 #include <QtWidgets/QVBoxLayout>
 
 using namespace Tovalin;
@@ -67,6 +69,12 @@ QWidget *createTabBarPage(QWidget *parent)
     layout->addWidget(new QLabel(QObject::tr("Plain tab widget on the themed bar"), page));
     layout->addWidget(plain);
     layout->addStretch();
+
+    Gallery::addPopup(page, QObject::tr("all tabs"), Gallery::childOpener(menu, "Tovalin::CDropDownTextButton"));
+    Gallery::addPopup(page, QObject::tr("tab tip"), Gallery::actionOpener([arrows] {
+        if (QTabBar *bar = arrows->findChild<QTabBar *>())
+            Gallery::hoverAt(bar, bar->tabRect(0).center());
+    }));
     return page;
 }
 

@@ -1,4 +1,5 @@
 #include "GalleryPage.h"
+#include "PopupOpeners.h"
 #include "PicturePreview.h"
 
 #include "Button/PushButton.h"
@@ -77,6 +78,10 @@ QWidget *createToolTipPage(QWidget *parent)
         [longText] { return bubblePicture(longText, CToolTip::AboveCenter); }, page);
     layout->addWidget(wrapped);
     layout->addStretch();
+
+    Gallery::addPopup(page, QObject::tr("classic tip"), Gallery::hoverOpener(classic));
+    Gallery::addPopup(page, QObject::tr("clicked tip"), Gallery::clickOpener(classic));
+    Gallery::addPopup(page, QObject::tr("timed bubble"), Gallery::clickOpener(timed));
     return page;
 }
 

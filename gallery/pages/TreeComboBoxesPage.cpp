@@ -93,7 +93,6 @@ QWidget *createTreeComboBoxesPage(QWidget *parent)
     Gallery::addPopup(page, QObject::tr("filter list"), Gallery::arrowOpener(filter));
     Gallery::addPopup(page, QObject::tr("location tree"), Gallery::arrowOpener(location));
     Gallery::addPopup(page, QObject::tr("multi-level list"), Gallery::arrowOpener(multilevel));
-    Gallery::addPopup(page, QObject::tr("location search"), Gallery::typeOpener(search, QStringLiteral("North")));
     return page;
 }
 

@@ -1,4 +1,5 @@
 #include "GalleryPage.h"
+#include "PopupOpeners.h"
 
 #include "Button/PushButton.h"
 #include "Button/ToolButton.h"
@@ -102,6 +103,10 @@ QWidget *createWindowsPage(QWidget *parent)
     });
     layout->addWidget(open, 0, Qt::AlignLeft);
     layout->addStretch();
+
+    Gallery::addPopup(page, QObject::tr("window"), Gallery::clickOpener(open));
+    Gallery::addPopup(page, QObject::tr("title button tip"),
+                      Gallery::hoverOpener(preview->findChildren<CToolButton *>().value(0)));
     return page;
 }
 
