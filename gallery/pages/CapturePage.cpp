@@ -1,4 +1,7 @@
 #include "GalleryPage.h"
+#include "PopupOpeners.h"
+
+#include "Button/PushButton.h"
 #include "PicturePreview.h"
 
 #include "dialogs/PrintCaptureDialog.h"
@@ -12,7 +15,6 @@
 #include <QtGui/QPainter>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
 using namespace Tovalin;
@@ -65,7 +67,7 @@ QWidget *createCapturePage(QWidget *parent)
 
     auto *buttons = new QHBoxLayout;
     QWidget *window = page;
-    auto *snapshot = new QPushButton(QObject::tr("Snapshot"), page);
+    auto *snapshot = new CPushButton(QObject::tr("Snapshot"), page);
     QObject::connect(snapshot, &QPushButton::clicked, page, [window]() {
         auto *dialog = new CSnapShotDialog(window);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
@@ -73,7 +75,7 @@ QWidget *createCapturePage(QWidget *parent)
         dialog->show();
     });
     buttons->addWidget(snapshot);
-    auto *print = new QPushButton(QObject::tr("Print capture"), page);
+    auto *print = new CPushButton(QObject::tr("Print capture"), page);
     QObject::connect(print, &QPushButton::clicked, page, [window]() {
         CPrintCaptureDialog dialog(window);
         dialog.SetName(QObject::tr("North gate"));
@@ -89,6 +91,9 @@ QWidget *createCapturePage(QWidget *parent)
     auto *splash = new Gallery::PicturePreview(splashPicture, page);
     layout->addWidget(splash, 0, Qt::AlignLeft);
     layout->addStretch();
+
+    Gallery::addPopup(page, QObject::tr("snapshot"), Gallery::clickOpener(snapshot));
+    Gallery::addPopup(page, QObject::tr("print capture"), Gallery::clickOpener(print));
     return page;
 }
 

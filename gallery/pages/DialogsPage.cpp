@@ -1,4 +1,7 @@
 #include "GalleryPage.h"
+#include "PopupOpeners.h"
+
+#include "Button/PushButton.h"
 
 #include "dialogs/BaseDialogWithBottom.h"
 #include "dialogs/CancelDialog.h"
@@ -14,7 +17,6 @@
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
 using namespace Tovalin;
@@ -25,12 +27,18 @@ using Gallery::addText;
 
 const QString kWaitingGif = QStringLiteral(":/GuiPublic/Gif/Waiting.gif");
 
-QPushButton *addButton(const QString &text, QWidget *page, QGridLayout *grid, int row, int column,
-                       const std::function<void()> &action)
+// A button that opens a dialog, and the dialog as one of the page's pop-ups.
+// A dialog that closes itself is left to do so.
+CPushButton *addButton(const QString &text, QWidget *page, QGridLayout *grid, int row, int column,
+                       const std::function<void()> &action, bool closesItself = false)
 {
-    auto *button = new QPushButton(text, page);
+    auto *button = new CPushButton(text, page);
     QObject::connect(button, &QPushButton::clicked, page, action);
     grid->addWidget(button, row, column);
+    if (closesItself)
+        Gallery::addPopup(page, text, Gallery::clickOpener(button), [](QWidget *) {});
+    else
+        Gallery::addPopup(page, text, Gallery::clickOpener(button));
     return button;
 }
 
@@ -131,7 +139,7 @@ QWidget *createDialogsPage(QWidget *parent)
         DemoWork work;
         CWaitWatcher::Instance().RunWithWaitDialog(&work, &DemoWork::run, window, kWaitingGif,
                                                    QObject::tr("Processing..."));
-    });
+    }, true);
 
     addButton(QObject::tr("Information"), page, grid, 1, 0, [window]() {
         CWarningDlg::ShowMessageInfo(QObject::tr("The schedule was saved."), window);

@@ -1,4 +1,5 @@
 #include "GalleryPage.h"
+#include "PopupOpeners.h"
 
 #include "Button/DropDownPushButton.h"
 #include "fields/BaseComboBox.h"
@@ -112,6 +113,11 @@ QWidget *dropListsRow(QWidget *page)
     shadow->setShadowIsShow(1);
     row->addWidget(attach(shadow));
     row->addStretch();
+
+    for (CDropListView *list : {empty, checkable, static_cast<CDropListView *>(bottom), shadow}) {
+        auto *button = qobject_cast<QWidget *>(list->parentWidget());
+        Gallery::addPopup(page, button->property("text").toString(), Gallery::clickOpener(button));
+    }
     return holder;
 }
 
@@ -154,6 +160,8 @@ void addComboBoxes(QFormLayout *form, QWidget *page)
     checkable->setModel(checks);
     checkable->setCheckable(true);
     checkable->setCurrentIndex(-1);
+    checks->item(0)->setCheckState(Qt::Checked);
+    checks->item(2)->setCheckState(Qt::Checked);
     form->addRow(QObject::tr("Checkable"), checkable);
 
     auto *wide = comboBox(page);
@@ -167,6 +175,12 @@ void addComboBoxes(QFormLayout *form, QWidget *page)
     disabled->addItem(QObject::tr("Front gate"));
     disabled->setEnabled(false);
     form->addRow(QObject::tr("Disabled"), disabled);
+
+    Gallery::addPopup(page, QObject::tr("Qt's pop-up"), Gallery::arrowOpener(plain));
+    Gallery::addPopup(page, QObject::tr("clear button list"), Gallery::arrowOpener(clear));
+    Gallery::addPopup(page, QObject::tr("categories"), Gallery::arrowOpener(categories));
+    Gallery::addPopup(page, QObject::tr("checkable"), Gallery::arrowOpener(checkable));
+    Gallery::addPopup(page, QObject::tr("right to left, wide list"), Gallery::arrowOpener(wide));
 }
 
 QWidget *createListsPage(QWidget *parent)

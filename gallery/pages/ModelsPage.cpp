@@ -1,5 +1,8 @@
 #include "GalleryPage.h"
+#include "PopupOpeners.h"
 
+#include "Button/PushButton.h"
+#include "fields/BaseComboBox.h"
 #include "itemviews/CheckableModel.h"
 #include "itemviews/ComboBoxModel.h"
 #include "itemviews/Combination_Model.h"
@@ -8,7 +11,6 @@
 #include "itemviews/StandardItemModel.h"
 
 #include <QtGui/QStandardItemModel>
-#include <QtWidgets/QComboBox>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
@@ -70,9 +72,9 @@ QWidget *createCombination(QWidget *page)
     layout->addWidget(view);
 
     auto *buttons = new QHBoxLayout;
-    auto *add = new QPushButton(QObject::tr("Add a camera"), box);
-    auto *remove = new QPushButton(QObject::tr("Remove a door"), box);
-    auto *sort = new QPushButton(QObject::tr("Sort the areas"), box);
+    auto *add = new CPushButton(QObject::tr("Add a camera"), box);
+    auto *remove = new CPushButton(QObject::tr("Remove a door"), box);
+    auto *sort = new CPushButton(QObject::tr("Sort the areas"), box);
     buttons->addWidget(add);
     buttons->addWidget(remove);
     buttons->addWidget(sort);
@@ -154,7 +156,7 @@ QWidget *createCheckable(QWidget *page)
     auto update = [=] { count->setText(QObject::tr("%1 checked").arg(model->GetCheckedIndexs().size())); };
     QObject::connect(model, &QAbstractItemModel::dataChanged, count, update);
     update();
-    auto *clear = new QPushButton(QObject::tr("Uncheck all"), box);
+    auto *clear = new CPushButton(QObject::tr("Uncheck all"), box);
     QObject::connect(clear, &QPushButton::clicked, view, [=] {
         for (int row = 0; row < model->rowCount(); ++row)
             model->SetUnChecked(model->index(row, 0));
@@ -172,7 +174,7 @@ QWidget *createComboBox(QWidget *page)
 {
     auto *model = new CComboBoxModel(page);
     model->AddComboBoxModel(doorList(model));
-    auto *combo = new QComboBox(page);
+    auto *combo = new CBaseComboBox(page);
     combo->setModel(model);
     return combo;
 }
@@ -193,7 +195,9 @@ QWidget *createModelsPage(QWidget *parent)
     grid->addWidget(new QLabel(QObject::tr("Check boxes on combined sources"), page), 2, 0);
     grid->addWidget(createCheckable(page), 3, 0);
     grid->addWidget(new QLabel(QObject::tr("Combo box with an \"All\" row"), page), 2, 1);
-    grid->addWidget(createComboBox(page), 3, 1, Qt::AlignTop);
+    QWidget *combo = createComboBox(page);
+    grid->addWidget(combo, 3, 1, Qt::AlignTop);
+    Gallery::addPopup(page, QObject::tr("combo box with All"), Gallery::arrowOpener(combo));
     layout->addLayout(grid);
     layout->addStretch();
     return page;
