@@ -117,7 +117,7 @@ void closePopup(const PagePopup &popup, QWidget *window)
 
 } // namespace
 
-PopupShot shootPopup(const PagePopup &popup, QWidget *backdrop)
+PopupShot shootPopup(const PagePopup &popup, QWidget *backdrop, const std::function<void(QWidget *)> &inspect)
 {
     PopupShot shot;
     // A user works in the window the pop-up opens from.
@@ -144,6 +144,13 @@ PopupShot shootPopup(const PagePopup &popup, QWidget *backdrop)
             return;
         }
         taken = true;
+        if (inspect) {
+            for (QWidget *each : fresh)
+                inspect(each);
+            // A pop-up inside a window (an overlay) may lie beside its holder.
+            if (window && !fresh.contains(window))
+                inspect(window->window());
+        }
         if (window) {
             shot.picture = compose(window, fresh, backdrop);
             shot.windowClass = QString::fromLatin1(window->metaObject()->className());

@@ -5,6 +5,8 @@
 #include <QtCore/QString>
 #include <QtGui/QPixmap>
 
+#include <functional>
+
 class QWidget;
 
 namespace Gallery {
@@ -20,7 +22,9 @@ struct PopupShot
 
 // Opens the pop-up as a user does, takes its picture from the screen once it
 // has settled and closes it again, also when opening runs a nested event loop
-// (a menu, a modal dialog). backdrop is the window the pop-up opens over.
-PopupShot shootPopup(const PagePopup &popup, QWidget *backdrop);
+// (a menu, a modal dialog). backdrop is the window the pop-up opens over;
+// inspect, when given, sees every window the pop-up opened before it closes.
+PopupShot shootPopup(const PagePopup &popup, QWidget *backdrop,
+                     const std::function<void(QWidget *window)> &inspect = {});
 
 } // namespace Gallery

@@ -1,9 +1,8 @@
 #include "GalleryPage.h"
+#include "PicturePreview.h"
 #include "PopupOpeners.h"
 
 #include "Button/PushButton.h"
-#include "PicturePreview.h"
-
 #include "dialogs/PrintCaptureDialog.h"
 #include "dialogs/SnapShotDialog.h"
 #include "dialogs/SplashScreen.h"
@@ -85,6 +84,16 @@ QWidget *createCapturePage(QWidget *parent)
         dialog.exec();
     });
     buttons->addWidget(print);
+    auto *startUp = new CPushButton(QObject::tr("Start-up picture"), page);
+    QObject::connect(startUp, &QPushButton::clicked, page, [startUp]() {
+        QPixmap backdrop(400, 360);
+        backdrop.fill(QColor(12, 13, 14));
+        auto *splash = new CSplashScreen(startUp, backdrop, Qt::WindowStaysOnTopHint | Qt::SplashScreen, 1.0);
+        splash->setAttribute(Qt::WA_DeleteOnClose);
+        splash->SetMessageInfo(QObject::tr("Loading the device tree..."));
+        splash->show();
+    });
+    buttons->addWidget(startUp);
     buttons->addStretch();
     layout->addLayout(buttons);
 
@@ -94,6 +103,8 @@ QWidget *createCapturePage(QWidget *parent)
 
     Gallery::addPopup(page, QObject::tr("snapshot"), Gallery::clickOpener(snapshot));
     Gallery::addPopup(page, QObject::tr("print capture"), Gallery::clickOpener(print));
+    Gallery::addPopup(page, QObject::tr("start-up picture"), Gallery::clickOpener(startUp),
+                      [](QWidget *splash) { splash->close(); });
     return page;
 }
 

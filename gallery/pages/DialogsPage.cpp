@@ -3,14 +3,17 @@
 
 #include "Button/PushButton.h"
 
+#include "dialogs/BaseDialog.h"
 #include "dialogs/BaseDialogWithBottom.h"
 #include "dialogs/CancelDialog.h"
 #include "dialogs/ChaseDialog.h"
 #include "dialogs/DialogWithBottom.h"
 #include "dialogs/ModalTipDialog.h"
+#include "dialogs/SpecialDialogWithBottom.h"
 #include "dialogs/WaitWatcher.h"
 #include "dialogs/WarningDlg.h"
 #include "foundation/ScreenUtils.h"
+#include "widgets/Dialog.h"
 
 #include <QtCore/QThread>
 #include <QtCore/QTimer>
@@ -176,6 +179,38 @@ QWidget *createDialogsPage(QWidget *parent)
     });
     addButton(QObject::tr("Tip: long information"), page, grid, 2, 4, [window, longText]() {
         CModalTipDialog::ShowMessageInfo(longText.repeated(4), CModalTipDialog::Small, window);
+    });
+    addButton(QObject::tr("Dialog with a title bar"), page, grid, 3, 0, [window]() {
+        CBaseDialog dialog(window);
+        dialog.setFixedSize(420, 200);
+        dialog.SetTitle(QObject::tr("Channel details"));
+        auto *text = new QLabel(QObject::tr("A title bar over any content, without a bottom row."));
+        text->setMargin(24);
+        text->setWordWrap(true);
+        dialog.SetContentWnd(text);
+        dialog.exec();
+    });
+    addButton(QObject::tr("Dialog of its own look"), page, grid, 3, 1, [window]() {
+        CSpecialDialogWithBottom dialog(window);
+        dialog.setFixedSize(420, 220);
+        dialog.SetTitle(QObject::tr("Export settings"));
+        auto *text = new QLabel(QObject::tr("The bottom-row dialog under a type name style sheets can address."));
+        text->setMargin(24);
+        text->setWordWrap(true);
+        dialog.SetContentWnd(text);
+        dialog.exec();
+    });
+    addButton(QObject::tr("Frameless dialog"), page, grid, 3, 2, [window]() {
+        CDialog dialog(window);
+        dialog.resize(360, 140);
+        auto *column = new QVBoxLayout(&dialog);
+        auto *text = new QLabel(QObject::tr("A frameless dialog: the base the others build on."), &dialog);
+        text->setWordWrap(true);
+        column->addWidget(text);
+        auto *close = new CPushButton(QObject::tr("Close"), &dialog);
+        QObject::connect(close, &QPushButton::clicked, &dialog, &QDialog::reject);
+        column->addWidget(close, 0, Qt::AlignRight);
+        dialog.exec();
     });
     layout->addLayout(grid);
     layout->addStretch();

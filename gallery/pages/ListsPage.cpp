@@ -9,6 +9,7 @@
 #include "itemviews/ComplexDelegate.h"
 #include "itemviews/CustomStateListView.h"
 #include "itemviews/DropListView.h"
+#include "itemviews/ListView.h"
 #include "itemviews/ListWidget.h"
 
 #include <QtGui/QStandardItemModel>
@@ -75,6 +76,10 @@ QHBoxLayout *listsRow(QWidget *page)
         widget->addItem(QObject::tr("Recording %1").arg(i));
     widget->setFixedSize(240, 160);
     row->addWidget(widget);
+    auto *plainList = new CListView(page);
+    plainList->setModel(cameraModel(plainList));
+    plainList->setFixedSize(240, 160);
+    row->addWidget(plainList);
     row->addStretch();
     return row;
 }

@@ -7,16 +7,15 @@
 #include "itemviews/ComboBoxModel.h"
 #include "itemviews/Combination_Model.h"
 #include "itemviews/ItemDataRole.h"
+#include "itemviews/ListView.h"
 #include "itemviews/StandardItem.h"
 #include "itemviews/StandardItemModel.h"
+#include "itemviews/TreeView.h"
 
 #include <QtGui/QStandardItemModel>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QListView>
-#include <QtWidgets/QPushButton>
-#include <QtWidgets/QTreeView>
 #include <QtWidgets/QVBoxLayout>
 
 #include <algorithm>
@@ -64,7 +63,7 @@ QWidget *createCombination(QWidget *page)
     model->AddModel(cameras);
     model->AddModel(doors);
 
-    auto *view = new QTreeView(box);
+    auto *view = new CTreeView(box);
     view->setHeaderHidden(true);
     view->setModel(model);
     view->expandAll();
@@ -117,7 +116,7 @@ QWidget *createStandard(QWidget *page)
     disabled->SetEnabled(false);
     model->appendRow(disabled);
     model->setHeaderData(0, Qt::Horizontal, QStringList{QStringLiteral("door")}, KeywordListRole);
-    auto *view = new QListView(page);
+    auto *view = new CListView(page);
     view->setModel(model);
     view->setMinimumHeight(160);
     return view;
@@ -147,7 +146,7 @@ QWidget *createCheckable(QWidget *page)
     auto *model = new CCheckableModel(box);
     model->SetSourceModel(uncheckedModel(doorList(box)));
     model->SetSourceModel(uncheckedModel(cameraTree(box)));
-    auto *view = new QTreeView(box);
+    auto *view = new CTreeView(box);
     view->setHeaderHidden(true);
     view->setModel(model);
     view->expandAll();

@@ -2,9 +2,14 @@
 #include "PopupOpeners.h"
 
 #include "Button/PushButton.h"
+#include "timeslider/AxisSeries.h"
+#include "timeslider/ChartAxis.h"
+#include "timeslider/GrooveSeries.h"
 #include "timeslider/MultiTimeSlider.h"
+#include "timeslider/SingleChartView.h"
 #include "timeslider/SingleTimeSlider.h"
 #include "timeslider/TagEditDialog.h"
+#include "timeslider/TimeSlider.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QPointer>
@@ -146,6 +151,30 @@ QWidget *createPlaybackSlidersPage(QWidget *parent)
     QObject::connect(single, &CSingleTimeSlider::SignalMouseClick, report,
                      [report](time_t t) { report->setText(QObject::tr("Play window seeks to %1").arg(timeText(t))); });
     layout->addWidget(single);
+
+    // A host's own slider: the base slider over a chart view it lays out and
+    // fills with the layers it wants (here a groove and the time axis only).
+    Gallery::addText(QObject::tr("A slider a host assembles itself from the base slider and a chart view: "
+                                 "a groove and the time axis, zoomed with the wheel."),
+                     "GalleryText", page, layout);
+    auto *ownView = new CSingleChartView;
+    auto *own = new CTimeSlider(ownView, page);
+    auto *ownLayout = new QHBoxLayout(own);
+    ownLayout->setContentsMargins(0, 0, 0, 0);
+    ownLayout->addWidget(ownView);
+    QObject::connect(ownView, &CChartView::SignalZoomIn, own, &CTimeSlider::OnSlotZoomIn);
+    QObject::connect(ownView, &CChartView::SignalZoomOut, own, &CTimeSlider::OnSlotZoomOut);
+    QObject::connect(ownView, &CChartView::SignalMoveLeft, own, &CTimeSlider::MoveLeft);
+    QObject::connect(ownView, &CChartView::SignalMoveRight, own, &CTimeSlider::MoveRight);
+    ownView->HorizontalAxis()->SetRange(0, 86400);
+    auto *groove = new CGrooveSeries;
+    groove->AppendRow(0, 26);
+    ownView->AddSeries(groove);
+    ownView->AddSeries(new CAxisSeries(own->GetConstructionOffset()));
+    own->SetTimeRange(QDate::currentDate(), QDate::currentDate());
+    own->OnPlayTime(static_cast<uint>(day + 9 * 3600));
+    own->setFixedHeight(60);
+    layout->addWidget(own);
 
     auto *buttons = new QHBoxLayout;
     auto *enlarge = new CPushButton(QObject::tr("Enlarge play window"), page);

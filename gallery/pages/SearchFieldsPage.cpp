@@ -55,10 +55,13 @@ QWidget *createSearchFieldsPage(QWidget *parent)
         if (mode.first != CSearchLine::NoDrop)
             dropping.append({QObject::tr(mode.second), line});
     }
-    // Recent searches and completions follow what is typed; the other lists open on a click.
+    // Recent searches and completions follow what is typed (a completion
+    // offers the rest of a word); the other lists open on a click.
     const auto opener = [](CSearchLine *line) {
-        if (line->dropMode() == CSearchLine::SearchDrop || line->dropMode() == CSearchLine::CompleteDrop)
+        if (line->dropMode() == CSearchLine::SearchDrop)
             return Gallery::typeOpener(line, QStringLiteral("North"));
+        if (line->dropMode() == CSearchLine::CompleteDrop)
+            return Gallery::typeOpener(line, QStringLiteral("Nor"));
         return Gallery::clickOpener(line);
     };
 
