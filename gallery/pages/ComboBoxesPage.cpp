@@ -91,4 +91,4 @@ QWidget *createComboBoxesPage(QWidget *parent)
 
 } // namespace
 
-TOVALIN_GALLERY_PAGE(146, "Multi-select and search combo boxes", createComboBoxesPage);
+TOVALIN_GALLERY_PAGE(146, "Multi-select boxes", createComboBoxesPage);

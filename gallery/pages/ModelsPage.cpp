@@ -184,7 +184,7 @@ QWidget *createModelsPage(QWidget *parent)
     auto *layout = new QVBoxLayout(page);
     addText(QObject::tr("Models"), "GalleryTitle", page, layout);
     addText(QObject::tr("Several source models shown as one, a standard item model with natural order, and the "
-                        "ready-made models with check boxes or an \"All\" row, in plain Qt views."),
+                        "ready-made models with check boxes or an \"All\" row."),
             "GalleryText", page, layout);
     auto *grid = new QGridLayout;
     grid->addWidget(new QLabel(QObject::tr("Combined sources under a root row"), page), 0, 0);

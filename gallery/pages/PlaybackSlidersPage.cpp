@@ -172,6 +172,10 @@ QWidget *createPlaybackSlidersPage(QWidget *parent)
     ownView->AddSeries(groove);
     ownView->AddSeries(new CAxisSeries(own->GetConstructionOffset()));
     own->SetTimeRange(QDate::currentDate(), QDate::currentDate());
+    // Two steps from the slider's first level: the whole day with a tick
+    // every two hours (a level is what gives the axis its step).
+    own->OnSlotZoomOut();
+    own->OnSlotZoomOut();
     own->OnPlayTime(static_cast<uint>(day + 9 * 3600));
     own->setFixedHeight(60);
     layout->addWidget(own);

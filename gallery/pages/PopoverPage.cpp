@@ -35,7 +35,7 @@ QWidget *createDirections(QWidget *page)
 {
     auto *area = new QWidget(page);
     area->setFixedSize(720, 310);
-    const QRect target(256, 100, 340, 130);
+    const QRect target(140, 100, 420, 130);
     auto *marker = new QLabel(QObject::tr("target"), area);
     marker->setObjectName(QStringLiteral("GalleryPopoverTarget"));
     marker->setAlignment(Qt::AlignCenter);
@@ -45,7 +45,7 @@ QWidget *createDirections(QWidget *page)
         auto *popover = new CPopoverDialog(area, CPopoverDialog::PopoverDirection(direction));
         popover->removeShadow();
         popover->setWindowFlags(Qt::Widget);
-        popover->setFixedSize(108, 44);
+        popover->setFixedSize(128, 44);
         popover->setContentMargin(4);
         // Tinted, so the bubbles show on the page without their shadows.
         popover->setBackGroundColor(QColor(TransStyleSheetMark(QStringLiteral("neutral-f+brand5"), false)));

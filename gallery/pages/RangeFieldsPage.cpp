@@ -104,4 +104,4 @@ QWidget *createRangeFieldsPage(QWidget *parent)
 
 } // namespace
 
-TOVALIN_GALLERY_PAGE(156, "Range and date-time pop-up fields", createRangeFieldsPage);
+TOVALIN_GALLERY_PAGE(156, "Range and date-time fields", createRangeFieldsPage);

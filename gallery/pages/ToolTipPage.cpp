@@ -42,6 +42,7 @@ QWidget *createToolTipPage(QWidget *parent)
 
     auto *hint = new QLabel(QObject::tr("Hover or click the buttons: a classic tip, a bubble that finds "
                                         "its own side, and a timed bubble on the right."), page);
+    hint->setWordWrap(true);
     hint->setObjectName(QStringLiteral("GalleryText"));
     layout->addWidget(hint);
 

@@ -98,4 +98,4 @@ QWidget *createTreeComboBoxesPage(QWidget *parent)
 
 } // namespace
 
-TOVALIN_GALLERY_PAGE(147, "Cascade, location and filter combo boxes", createTreeComboBoxesPage);
+TOVALIN_GALLERY_PAGE(147, "Cascade and filter boxes", createTreeComboBoxesPage);

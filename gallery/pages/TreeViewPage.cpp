@@ -30,11 +30,10 @@ QWidget *createTreeViewPage(QWidget *parent)
 {
     auto *page = new QWidget(parent);
     auto *layout = new QVBoxLayout(page);
-    auto *caption = new QLabel(QObject::tr("Devices: check a site to check its cameras; "
-                                           "open a recorder to load its channels; drag rows to move them."),
-                               page);
-    caption->setWordWrap(true);
-    layout->addWidget(caption);
+    Gallery::addText(QObject::tr("Device tree"), "GalleryTitle", page, layout);
+    Gallery::addText(QObject::tr("Devices: check a site to check its cameras; "
+                                 "open a recorder to load its channels; drag rows to move them."),
+                     "GalleryText", page, layout);
 
     auto *model = new QStandardItemModel(page);
     model->setHorizontalHeaderLabels({QObject::tr("Device")});
