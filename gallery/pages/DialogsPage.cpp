@@ -100,6 +100,26 @@ struct DemoWork
     void run() { QThread::msleep(2500); }
 };
 
+// One paragraph as a dialog's content.
+QLabel *paragraph(const QString &text)
+{
+    auto *label = new QLabel(text);
+    label->setMargin(24);
+    label->setWordWrap(true);
+    return label;
+}
+
+// A modal dialog of the given class with a title and one paragraph.
+template <typename Dialog>
+void execTitled(QWidget *window, const QSize &size, const QString &title, const QString &text)
+{
+    Dialog dialog(window);
+    dialog.setFixedSize(size);
+    dialog.SetTitle(title);
+    dialog.SetContentWnd(paragraph(text));
+    dialog.exec();
+}
+
 QWidget *createDialogsPage(QWidget *parent)
 {
     auto *page = new QWidget(parent);
@@ -123,10 +143,7 @@ QWidget *createDialogsPage(QWidget *parent)
         dialog.SetSizeBtnVisible(true);
         QPushButton *apply = dialog.NewCustomBtn();
         apply->setText(QObject::tr("Apply"));
-        auto *text = new QLabel(QObject::tr("Return confirms, even while Apply or Cancel has the focus."));
-        text->setMargin(24);
-        text->setWordWrap(true);
-        dialog.SetContentWnd(text);
+        dialog.SetContentWnd(paragraph(QObject::tr("Return confirms, even while Apply or Cancel has the focus.")));
         dialog.exec();
     });
     addButton(QObject::tr("Cancellable notice"), page, grid, 0, 1, [window]() {
@@ -181,24 +198,13 @@ QWidget *createDialogsPage(QWidget *parent)
         CModalTipDialog::ShowMessageInfo(longText.repeated(4), CModalTipDialog::Small, window);
     });
     addButton(QObject::tr("Dialog with a title bar"), page, grid, 3, 0, [window]() {
-        CBaseDialog dialog(window);
-        dialog.setFixedSize(420, 200);
-        dialog.SetTitle(QObject::tr("Channel details"));
-        auto *text = new QLabel(QObject::tr("A title bar over any content, without a bottom row."));
-        text->setMargin(24);
-        text->setWordWrap(true);
-        dialog.SetContentWnd(text);
-        dialog.exec();
+        execTitled<CBaseDialog>(window, QSize(420, 200), QObject::tr("Channel details"),
+                                QObject::tr("A title bar over any content, without a bottom row."));
     });
     addButton(QObject::tr("Dialog of its own look"), page, grid, 3, 1, [window]() {
-        CSpecialDialogWithBottom dialog(window);
-        dialog.setFixedSize(420, 220);
-        dialog.SetTitle(QObject::tr("Export settings"));
-        auto *text = new QLabel(QObject::tr("The bottom-row dialog under a type name style sheets can address."));
-        text->setMargin(24);
-        text->setWordWrap(true);
-        dialog.SetContentWnd(text);
-        dialog.exec();
+        execTitled<CSpecialDialogWithBottom>(
+            window, QSize(420, 220), QObject::tr("Export settings"),
+            QObject::tr("The bottom-row dialog under a type name style sheets can address."));
     });
     addButton(QObject::tr("Frameless dialog"), page, grid, 3, 2, [window]() {
         CDialog dialog(window);
