@@ -37,7 +37,8 @@ GalleryWindow::GalleryWindow(const QString &bundlePath, QWidget *parent)
     setObjectName(QStringLiteral("GalleryWindow"));
     setWindowTitle(tr("Tovalin gallery"));
 
-    auto *brandButton = new Tovalin::CPushButton(tr("Brand colour..."), this);
+    // No trailing dots: right to left they would lead the caption.
+    auto *brandButton = new Tovalin::CPushButton(tr("Brand colour"), this);
     brandButton->setObjectName(QStringLiteral("GalleryBrandButton"));
     connect(brandButton, &QPushButton::clicked, this, &GalleryWindow::OnChooseBrand);
     auto *direction = new Tovalin::CCheckBox(tr("Right to left"), this);
