@@ -7,12 +7,12 @@
 #include "Button/PushButton.h"
 #include "itemviews/ListWidget.h"
 #include "widgets/ScrollArea.h"
+#include "widgets/StackedWidget.h"
 
 #include <QtWidgets/QColorDialog>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QStyle>
-#include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QVBoxLayout>
 
 #include <algorithm>
@@ -55,7 +55,7 @@ GalleryWindow::GalleryWindow(const QString &bundlePath, QWidget *parent)
     m_list = new Tovalin::CListWidget(this);
     m_list->setObjectName(QStringLiteral("GalleryPageList"));
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_pages = new QStackedWidget(this);
+    m_pages = new Tovalin::CStackedWidget(this);
 
     // Register the bundle before any page exists: pages read mark colours,
     // style properties and the icon font while they are built.

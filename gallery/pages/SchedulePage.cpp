@@ -6,10 +6,10 @@
 #include "schedule/ScheduleDaySelect.h"
 #include "schedule/ScheduleFrame.h"
 #include "schedule/ScheduleWidget.h"
+#include "widgets/TextEdit.h"
 
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QVBoxLayout>
 
 using namespace Tovalin;
@@ -102,7 +102,7 @@ QWidget *createSchedulePage(QWidget *parent)
     controls->addStretch();
     layout->addLayout(controls);
 
-    auto *result = new QPlainTextEdit(page);
+    auto *result = new CTextEdit(page);
     result->setReadOnly(true);
     result->setObjectName(QStringLiteral("GalleryText"));
     result->setPlaceholderText(QObject::tr("What the dialog returns appears here."));
