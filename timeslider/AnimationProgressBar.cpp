@@ -407,9 +407,15 @@ void CAnimationProgressBar::DrawScale(QPainter &painter)
         const int xi = int(x);
         painter.drawLine(xi, 0, xi, tickHeight);
     };
-    auto label = [&painter, tickHeight](float x, qint64 t) {
+    // A label's box is 34 x 10 under the tick, or as large as the font
+    // needs for "hh:mm", centred on the tick alike.
+    const QFontMetrics metrics(painter.font());
+    const int labelWidth = qMax(34, metrics.horizontalAdvance(QStringLiteral("00:00")) + 2);
+    const int labelHeight = qMax(10, metrics.height());
+    auto label = [&painter, tickHeight, labelWidth, labelHeight](float x, qint64 t) {
         const int xi = int(x);
-        painter.drawText(QRect(xi - 17, tickHeight, 34, 10), Qt::AlignCenter, labelText(t));
+        painter.drawText(QRect(xi - labelWidth / 2, tickHeight, labelWidth, labelHeight), Qt::AlignCenter,
+                         labelText(t));
     };
     auto localRemainder = [this](qint64 t, qint64 m) {
         return m > 0 ? positiveMod(positiveMod(m_iTimeZoneOffset + t, kDay), m) : 0;
