@@ -80,6 +80,12 @@ void CAxisSeries::Draw(QPainter *painter, const CChartStyleOption *style)
             painter->setFont(m_font);
             painter->setPen(QPen(style->m_colorAxisSmallText));
         }
+        // The first and last labels stay whole inside the view.
+        const QRect view = m_pPanel->GetWidgetRect();
+        if (rect.right() > view.right())
+            rect.moveRight(view.right());
+        if (rect.left() < view.left())
+            rect.moveLeft(view.left());
         if (rect.isValid())
             painter->drawText(QRectF(rect), text);
     }

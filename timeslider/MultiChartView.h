@@ -54,9 +54,13 @@ signals:
 
 protected:
     void FillChartStyle(CChartStyleOption *option) override;
+    void DrawChart(QPainter *painter) override;
+    bool event(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void PlaceZoomControls();
+
     QColor m_colorTopBackground;
     QColor m_colorLeftChartBackground;
     QColor m_colorRightChartBackground;

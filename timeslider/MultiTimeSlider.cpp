@@ -150,6 +150,11 @@ QVector<CChartSeries *> CMultiTimeSlider::timeRectLayers() const
 void CMultiTimeSlider::SetTimeSliderCount(unsigned int count)
 {
     const int capped = static_cast<int>(qMin<unsigned int>(count, MaxRowCount));
+    // The background keeps one point per row: the row's top, where its name goes.
+    if (auto *background = seriesOf<CBackGroundSeries>(m_pMultiView, CChartSeries::BackGroundType)) {
+        for (int row = background->RowCount(); row < capped; ++row)
+            background->AppendRow(0, m_nTop + row * m_nRowHeight);
+    }
     for (int i = m_nRowCount; i < capped; ++i) {
         auto *rects = new CTimeRectSeries;
         rects->m_bAxisY = true;
