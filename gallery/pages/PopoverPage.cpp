@@ -31,8 +31,8 @@ void fillPopover(CPopoverDialog *popover, const QString &text)
 QWidget *createDirections(QWidget *page)
 {
     auto *area = new QWidget(page);
-    area->setFixedSize(720, 310);
-    const QRect target(256, 100, 340, 130);
+    area->setFixedSize(760, 310);
+    const QRect target(200, 100, 400, 130); // wide enough for three bubbles a side
     auto *marker = new QLabel(QObject::tr("target"), area);
     marker->setObjectName(QStringLiteral("GalleryPopoverTarget"));
     marker->setAlignment(Qt::AlignCenter);

@@ -36,8 +36,7 @@ class TestAlertMsg : public QObject
 private slots:
     void initTestCase()
     {
-        QString sheet;
-        QVERIFY(InitResource(Test::sampleBundlePath(), sheet, false));
+        QVERIFY(InitResource(Test::sampleBundlePath(), m_sheet, false));
         QVERIFY(CMessageProperty::Instance().m_alertBorderWidth > 0);
     }
 
@@ -239,6 +238,40 @@ private slots:
         QVERIFY(bar->isHidden());
     }
 
+    // Under the theme the close mark is a clear cross: most of its 16 x 16
+    // button and dark enough to see on the light panels.
+    void partCloseMarkIsClear()
+    {
+        QWidget window;
+        window.setStyleSheet(m_sheet);
+        auto *layout = new QVBoxLayout(&window);
+        auto *bar = new CPartAlertMsg(&window);
+        layout->addWidget(bar);
+        bar->setMsgText(QStringLiteral("Saved"));
+        bar->setCloseEable();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *close = bar->findChild<CPushButton *>(QStringLiteral("closeBtn"));
+        QCOMPARE(close->size(), QSize(16, 16));
+        const QImage whole = bar->grab().toImage();
+        const qreal scale = whole.devicePixelRatio();
+        const QRect box = close->geometry();
+        const QImage image = whole.copy(QRect(box.topLeft() * scale, box.size() * scale));
+        const QColor panel = whole.pixelColor(int(box.center().x() * scale), int((bar->height() - 2) * scale));
+        QRect ink;
+        int darkest = 255;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const int lightness = image.pixelColor(x, y).lightness();
+                if (panel.lightness() - lightness > 40)
+                    ink |= QRect(x, y, 1, 1);
+                darkest = qMin(darkest, lightness);
+            }
+        const qreal ratio = image.devicePixelRatio();
+        QVERIFY2(ink.width() >= 8 * ratio && ink.height() >= 8 * ratio, qPrintable(QStringLiteral("%1 x %2").arg(ink.width()).arg(ink.height())));
+        QVERIFY2(darkest < 128, qPrintable(QString::number(darkest)));
+    }
+
     void partMarginsMirror()
     {
         CPartAlertMsg bar;
@@ -283,6 +316,9 @@ private slots:
         bar.resize(240, 41);
         QVERIFY(bar.height() > before);
     }
+
+private:
+    QString m_sheet;
 };
 
 QTEST_MAIN(TestAlertMsg)
