@@ -86,7 +86,8 @@ void CAxisSeries::Draw(QPainter *painter, const CChartStyleOption *style)
             rect.moveRight(view.right());
         if (rect.left() < view.left())
             rect.moveLeft(view.left());
-        if (rect.isValid())
+        // Whole, and not under the view's own controls.
+        if (rect.isValid() && !rect.intersects(m_pPanel->GetCoveredRect()))
             painter->drawText(QRectF(rect), text);
     }
 }

@@ -150,11 +150,29 @@ void CMultiChartView::PlaceZoomControls()
     m_pZoomInBtn->move(w - 2 - zoomOutWidth - m_pZoomInBtn->width() - labelWidth, 8);
 }
 
+// The zoom buttons and their text over the top right of the axis.
+QRect CMultiChartView::GetCoveredRect() const
+{
+    QRect covered;
+    for (const QWidget *control : {static_cast<const QWidget *>(m_pZoomInBtn), static_cast<const QWidget *>(m_pZoomLabel),
+                                   static_cast<const QWidget *>(m_pZoomOutBtn)}) {
+        if (!control->isHidden())
+            covered |= control->geometry();
+    }
+    return covered;
+}
+
 bool CMultiChartView::event(QEvent *event)
 {
     // A new zoom text asks for a layout pass: it may need a wider label.
-    if (event->type() == QEvent::LayoutRequest)
+    if (event->type() == QEvent::LayoutRequest) {
+        const QRect covered = GetCoveredRect();
         PlaceZoomControls();
+        if (GetCoveredRect() != covered && !GetPixmap().isNull()) { // labels come and go under it
+            UpdatePixmap();
+            update();
+        }
+    }
     return CChartView::event(event);
 }
 

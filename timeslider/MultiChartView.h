@@ -49,6 +49,8 @@ public:
     QPixmap GetPixLock() const;
     void SetPixLock(const QPixmap &pixmap);
 
+    QRect GetCoveredRect() const override;
+
 signals:
     void SignalFilterBtnClicked();
 

@@ -89,6 +89,37 @@ private slots:
         QVERIFY(view->GetZoomOutBtn()->geometry().right() < view->width());
     }
 
+    // No axis label is drawn under the zoom buttons and their text: the
+    // cached timeline holds no label ink where they stand.
+    void noAxisLabelUnderTheZoomControls()
+    {
+        CMultiTimeSlider slider;
+        CMultiChartView *view = slider.GetMultiChartView();
+        view->SetColorLeftChartBackground(Qt::black);
+        view->SetColorRightChartBackground(Qt::black);
+        view->SetColorTopBackground(Qt::black);
+        view->SetColorScaleLine(Qt::black);
+        view->SetColorAxisText(Qt::white);
+        view->SetZoomText(QStringLiteral("24h"));
+        slider.resize(1000, 140);
+        slider.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&slider));
+        rebuild();
+        const QImage cache = view->GetPixmap().toImage();
+        const qreal ratio = cache.devicePixelRatio();
+        const QRect covered = view->GetCoveredRect();
+        QVERIFY(!covered.isEmpty());
+        const QRect area(covered.topLeft() * ratio, covered.size() * ratio);
+        int ink = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                ink += cache.pixelColor(x, y).lightness() > 100 ? 1 : 0;
+        QCOMPARE(ink, 0);
+        // Labels still stand left of the controls.
+        const QRect row(0, area.top(), area.left(), area.height());
+        QVERIFY(!inkOf(cache, row).isEmpty());
+    }
+
     // The one-channel slider's span text ("24h") stands whole in either
     // reading direction.
     void spanTextShowsWhole_data()
