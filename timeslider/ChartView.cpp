@@ -212,9 +212,13 @@ void CChartView::UpdatePixmap()
     if (m_pixmap.isNull())
         return;
     m_pixmap.setDevicePixelRatio(ratio);
+    // A new pixmap holds whatever memory it got: start from the background,
+    // on a cleared picture when the background lets that memory show.
+    const QBrush background = palette().brush(backgroundRole());
+    if (!background.isOpaque())
+        m_pixmap.fill(Qt::transparent);
     QPainter painter(&m_pixmap);
-    // A new pixmap holds whatever memory it got: start from the background.
-    painter.fillRect(rect(), palette().brush(backgroundRole()));
+    painter.fillRect(rect(), background);
     SetChartRect(m_nLeftMargin, 0, width() - m_nRightMargin - m_nLeftMargin, height() - 2);
     SetWidgetRect(rect());
     DrawChart(&painter);
