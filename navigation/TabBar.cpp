@@ -51,7 +51,11 @@ bool CTabBar::event(QEvent *event)
             event->ignore();
             return false;
         }
-        CToolTip::showText(help->globalPos(), tip, this, tabRect(index));
+        // A bubble pointing at the tab it names; it closes once the pointer
+        // leaves that tab.
+        const QRect tab = tabRect(index);
+        CToolTip::showText(tip, mapToGlobal(QPoint(tab.center().x(), tab.top())),
+                           QRect(mapToGlobal(tab.topLeft()), tab.size()));
         return true;
     }
     return QTabBar::event(event);

@@ -249,6 +249,19 @@ void TestFancyTabBar::elidedTabTipIsLibraryTip()
     QTRY_VERIFY(CToolTip::isVisible());
     QCOMPARE(CToolTip::text(), text);
     QVERIFY(!QToolTip::isVisible());
+    // The bubble points at its own tab, not somewhere along the bar.
+    QWidget *shown = nullptr;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top->isVisible() && top->inherits("Tovalin::CToolLabel"))
+            shown = top;
+    }
+    QVERIFY(shown);
+    const QRect tab(bar->mapToGlobal(bar->tabRect(0).topLeft()), bar->tabRect(0).size());
+    const QRect bubble = shown->frameGeometry();
+    QVERIFY2(qAbs(bubble.center().x() - tab.center().x()) <= 2 && qAbs(bubble.bottom() - tab.top()) <= 2,
+             qPrintable(QStringLiteral("bubble %1,%2 %3x%4, tab %5,%6")
+                            .arg(bubble.x()).arg(bubble.y()).arg(bubble.width()).arg(bubble.height())
+                            .arg(tab.x()).arg(tab.y())));
     CToolTip::hideTipImmediately();
 }
 
