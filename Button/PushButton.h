@@ -57,6 +57,10 @@ public:
     int TextPadding() const;
     void SetTextPadding(int padding);
 
+    // At least the width the automatic width would give (text, paddings and
+    // icon, unclamped), so that a layout gives the text room to stay whole.
+    QSize sizeHint() const override;
+
     // Automatic fixed width (text + paddings, clamped to the bounds; the
     // minimum wins when they cross), applied at the next paint.
     void setExpand(bool expand, int minWidth, int maxWidth);
@@ -96,6 +100,7 @@ private:
     void init();
     QIcon stateIcon(QEvent::Type type) const;
     void applyAutoWidth();
+    int fittedWidth() const;
     bool isGlobalPosOnButton(const QPoint &globalPos) const;
     QPoint dropDownPosition(const QSize &popupSize, int gap) const;
     void onToggled(bool checked);

@@ -239,8 +239,6 @@ QWidget *createPushButtonPage(QWidget *parent)
     visited->setMode(CLinkButton::VisitedMode);
     auto *linkOff = make<CLinkButton>(QObject::tr("Disabled link"));
     linkOff->setEnabled(false);
-    for (CLinkButton *each : {link, info, visited, linkOff})
-        each->setFixedWidth(110);
     page.addRow(QObject::tr("CLinkButton"), link, info, visited, linkOff);
     return page.page();
 }
