@@ -228,15 +228,30 @@ void CSwitchControl::paintEvent(QPaintEvent *)
 
 TOVALIN_SWITCH_COLOUR(thumbColor, setThumbColor, m_propertythumbColor)
 TOVALIN_SWITCH_COLOUR(thumbColorDis, setThumbColorDis, m_propertythumbColorDis)
-TOVALIN_SWITCH_COLOUR(backgroundColor, setpropertyBackgroundColor, m_propertybackgroundColor)
+// A resting colour set again (a new style sheet, another brand colour) shows
+// at the next paint; the shown colours are copies taken for the pointer states.
+#define TOVALIN_SWITCH_REST_COLOUR(getter, setter, member) \
+    QColor CSwitchControl::getter() const { return member; } \
+    void CSwitchControl::setter(const QColor &colour) \
+    { \
+        if (member == colour) \
+            return; \
+        member = colour; \
+        if (!m_bPressed && !underMouse()) \
+            m_bColorsPending = true; \
+        update(); \
+    }
+
+TOVALIN_SWITCH_REST_COLOUR(backgroundColor, setpropertyBackgroundColor, m_propertybackgroundColor)
 TOVALIN_SWITCH_COLOUR(backgroundColorHover, setBackgroundColorHover, m_propertybackgroundColorHover)
 TOVALIN_SWITCH_COLOUR(backgroundColorPress, setBackgroundColorPress, m_propertybackgroundColorPress)
 TOVALIN_SWITCH_COLOUR(backgroundColorDis, setBackgroundColorDis, m_propertybackgroundColorDis)
-TOVALIN_SWITCH_COLOUR(backgroundColorClick, setBackgroundColorClick, m_propertybackgroundColorClick)
+TOVALIN_SWITCH_REST_COLOUR(backgroundColorClick, setBackgroundColorClick, m_propertybackgroundColorClick)
 TOVALIN_SWITCH_COLOUR(backgroundColorClickHover, setBackgroundColorClickHover, m_propertybackgroundColorClickHover)
 TOVALIN_SWITCH_COLOUR(backgroundColorClickPress, setBackgroundColorClickPress, m_propertybackgroundColorClickPress)
 TOVALIN_SWITCH_COLOUR(backgroundColorClickDis, setBackgroundColorClickDis, m_propertybackgroundColorClickDis)
 
 #undef TOVALIN_SWITCH_COLOUR
+#undef TOVALIN_SWITCH_REST_COLOUR
 
 } // namespace Tovalin

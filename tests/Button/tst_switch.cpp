@@ -45,6 +45,8 @@ private slots:
     void disabledColours();
     void ignoresOtherButtonsAndDisabled();
     void colourPropertiesReachStyleSheets();
+    void newRestingColoursShowAtOnce_data();
+    void newRestingColoursShowAtOnce();
 };
 
 void TestSwitch::sizes_data()
@@ -218,6 +220,36 @@ void TestSwitch::colourPropertiesReachStyleSheets()
     QVERIFY(QTest::qWaitForWindowExposed(&s));
     QCOMPARE(s.backgroundColor(), QColor(0x10, 0x20, 0x30));
     QCOMPARE(at(s, 36, 12), QColor(0x10, 0x20, 0x30));
+}
+
+
+void TestSwitch::newRestingColoursShowAtOnce_data()
+{
+    QTest::addColumn<bool>("on");
+    QTest::newRow("on") << true;
+    QTest::newRow("off") << false;
+}
+
+// A switch already painted takes the colours of a new style sheet (another
+// brand colour) without waiting for the pointer.
+void TestSwitch::newRestingColoursShowAtOnce()
+{
+    QFETCH(bool, on);
+    CSwitchControl s;
+    colour(s);
+    s.setSizetype(SIZETYPE_LARGE);
+    s.setToggle(on);
+    s.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&s));
+    const QPoint track = on ? QPoint(6, 12) : QPoint(42, 12);
+    QCOMPARE(at(s, track.x(), track.y()), on ? kOn : kOff);
+
+    const QColor other(10, 163, 107);
+    if (on)
+        s.setBackgroundColorClick(other);
+    else
+        s.setpropertyBackgroundColor(other);
+    QCOMPARE(at(s, track.x(), track.y()), other);
 }
 
 QTEST_MAIN(TestSwitch)
