@@ -3,6 +3,9 @@
 #include "GalleryPage.h"
 #include "GalleryTheme.h"
 
+#include "Button/CheckBox.h"
+#include "Button/PushButton.h"
+
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QColorDialog>
 #include <QtWidgets/QHBoxLayout>
@@ -25,10 +28,10 @@ GalleryWindow::GalleryWindow(const QString &bundlePath, QWidget *parent)
     setObjectName(QStringLiteral("GalleryWindow"));
     setWindowTitle(tr("Tovalin gallery"));
 
-    auto *brandButton = new QPushButton(tr("Brand colour..."), this);
+    auto *brandButton = new Tovalin::CPushButton(tr("Brand colour..."), this);
     brandButton->setObjectName(QStringLiteral("GalleryBrandButton"));
     connect(brandButton, &QPushButton::clicked, this, &GalleryWindow::OnChooseBrand);
-    auto *direction = new QCheckBox(tr("Right to left"), this);
+    auto *direction = new Tovalin::CCheckBox(tr("Right to left"), this);
     direction->setObjectName(QStringLiteral("GalleryDirection"));
     connect(direction, &QCheckBox::toggled, this, &GalleryWindow::OnDirectionToggled);
 

@@ -1,5 +1,6 @@
 #include "GalleryPage.h"
 
+#include "Button/CheckBox.h"
 #include "Button/PushButton.h"
 #include "foundation/CustomBorder.h"
 #include "foundation/CustomShadowEffect.h"
@@ -127,7 +128,7 @@ QWidget *createLayoutsPage(QWidget *parent)
     layout->addWidget(sectionTitle(
         QObject::tr("Flow layout: the buttons wrap into rows as the page narrows"), page));
     QWidget *flowArea = createFlowSection(page);
-    auto *pinLast = new QCheckBox(QObject::tr("Pin the last button to the right edge"), page);
+    auto *pinLast = new CCheckBox(QObject::tr("Pin the last button to the right edge"), page);
     QObject::connect(pinLast, &QCheckBox::toggled, flowArea, [flowArea](bool pinned) {
         auto *flow = static_cast<CFlowLayout *>(flowArea->layout());
         flow->setLastItemRight(pinned);
