@@ -305,7 +305,12 @@ void CPushButton::applyAutoWidth()
         return;
     if (!m_bLayoutExpand && IsHeldByParentLayout(this))
         return;
-    int width = fittedWidth();
+    const bool hasMenu = QPushButton::menu() != nullptr;
+    int width = TextAdvance(fontMetrics(), text()) + 2 * m_textPadding;
+    if (!icon().isNull())
+        width += 28 - m_textPadding + (hasMenu ? 20 : 0);
+    else if (hasMenu)
+        width += 4;
     if (width > m_nMaxWidth)
         width = m_nMaxWidth;
     if (width < m_nMinWidth)
@@ -313,22 +318,13 @@ void CPushButton::applyAutoWidth()
     setFixedWidth(width);
 }
 
-int CPushButton::fittedWidth() const
-{
-    const bool hasMenu = QPushButton::menu() != nullptr;
-    int width = TextAdvance(fontMetrics(), text()) + 2 * m_textPadding;
-    if (!icon().isNull())
-        width += 28 - m_textPadding + (hasMenu ? 20 : 0);
-    else if (hasMenu)
-        width += 4;
-    return width;
-}
-
 QSize CPushButton::sizeHint() const
 {
+    // Room for the clearance the painting keeps around a caption, so that a
+    // layout that gives the button its hint sees the whole text.
     QSize size = QPushButton::sizeHint();
     if (!text().isEmpty())
-        size.setWidth(qMax(size.width(), fittedWidth()));
+        size.rwidth() += 2 * kTextClearance;
     return size;
 }
 

@@ -57,8 +57,8 @@ public:
     int TextPadding() const;
     void SetTextPadding(int padding);
 
-    // At least the width the automatic width would give (text, paddings and
-    // icon, unclamped), so that a layout gives the text room to stay whole.
+    // The style's hint with room for the caption's clearance, so that a
+    // layout that gives the button its hint shows the whole text.
     QSize sizeHint() const override;
 
     // Automatic fixed width (text + paddings, clamped to the bounds; the
@@ -100,7 +100,6 @@ private:
     void init();
     QIcon stateIcon(QEvent::Type type) const;
     void applyAutoWidth();
-    int fittedWidth() const;
     bool isGlobalPosOnButton(const QPoint &globalPos) const;
     QPoint dropDownPosition(const QSize &popupSize, int gap) const;
     void onToggled(bool checked);

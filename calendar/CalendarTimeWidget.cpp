@@ -453,7 +453,7 @@ void CCalendarTimeWidget::OnPopup(bool isPopup)
         m_pOverlay->show();
         const int top = m_pCalendarWidget->GetNavBarFrameRect().height() + m_pCalendarWidget->GetTittleFrameHeight();
         const int cut = top + (m_singleTimePopup ? m_pFrame->height() : 0);
-        m_pOverlay->setMinimumSize(width(), height() - cut);
+        m_pOverlay->setMinimumSize(width(), qMax(0, height() - cut));
         m_pOverlay->move(0, top);
         m_pOverlay->setStyleSheet(QStringLiteral("background-color: %1; border: none;")
                                       .arg(CCalendarProperty::Instance().m_Popupframebackground.name(QColor::HexArgb)));

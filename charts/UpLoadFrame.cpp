@@ -2,6 +2,7 @@
 
 #include "Button/IconPushButton.h"
 #include "Label/Label.h"
+#include "foundation/StyleKind.h"
 #include "foundation/StyleSheetManager.h"
 #include "foundation/SvgUtils.h"
 #include "widgets/ToolTip.h"
@@ -111,8 +112,8 @@ void CUpLoadFrame::loadIcon(bool danger)
         return;
     const double ratio = devicePixelRatioF();
     if (danger) {
-        const QByteArray svg = TransSvgimgColor(kIconPath, GetMarkColor(QStringLiteral("neutral")),
-                                                GetMarkColor(QStringLiteral("danger")));
+        const QByteArray svg = TransSvgimgColor(kIconPath, GetMarkColor(STYLE_NEUTRAL),
+                                                GetMarkColor(STYLE_DANGER));
         m_pIconLabel->setPixmap(GetSvgImageByDPR(svg, kIconSize, ratio));
     } else {
         m_pIconLabel->setPixmap(GetSvgImageByDPR(kIconPath, kIconSize, ratio));

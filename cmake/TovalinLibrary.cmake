@@ -6,8 +6,11 @@ set(TOVALIN_SOURCE_FOLDERS
     foundation Label Button widgets dialogs itemviews fields calendar
     navigation pictures timeslider charts videolayout schedule designer)
 
+# A header whose first line is "// Internal header: ..." serves the library's
+# own sources only: it is not installed, and no public header may include it.
 set(TOVALIN_LIBRARY_SOURCES)
 set(TOVALIN_PUBLIC_HEADERS)
+set(TOVALIN_INTERNAL_HEADERS)
 foreach(folder IN LISTS TOVALIN_SOURCE_FOLDERS)
     file(GLOB folder_sources CONFIGURE_DEPENDS
         ${PROJECT_SOURCE_DIR}/${folder}/*.cpp
@@ -15,7 +18,14 @@ foreach(folder IN LISTS TOVALIN_SOURCE_FOLDERS)
         ${PROJECT_SOURCE_DIR}/${folder}/*.ui)
     file(GLOB folder_headers CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.h)
     list(APPEND TOVALIN_LIBRARY_SOURCES ${folder_sources})
-    list(APPEND TOVALIN_PUBLIC_HEADERS ${folder_headers})
+    foreach(header IN LISTS folder_headers)
+        file(STRINGS ${header} first_line LIMIT_COUNT 1)
+        if(first_line MATCHES "^// Internal header")
+            list(APPEND TOVALIN_INTERNAL_HEADERS ${header})
+        else()
+            list(APPEND TOVALIN_PUBLIC_HEADERS ${header})
+        endif()
+    endforeach()
 endforeach()
 # The designer plugin is a module of its own, not part of the library.
 list(FILTER TOVALIN_LIBRARY_SOURCES EXCLUDE REGEX "/designer/")

@@ -1,3 +1,8 @@
+// Start of the theme's path: registers the host's bundle, reads the mark
+// table, lays the host's colours over it, joins the style sheets, fills the
+// property singletons and registers the recoloured copy of the bundle.
+// docs/architecture.md ("A colour") follows a colour from here to a paint.
+
 #include "foundation/Initialization.h"
 
 #include "foundation/ColorUtils.h"
@@ -10,6 +15,7 @@
 #include <QtCore/QList>
 #include <QtCore/QResource>
 #include <QtCore/QTextCodec>
+#include <QtGui/QPixmapCache>
 
 #include <cstring>
 #include <limits>
@@ -183,6 +189,9 @@ bool InitResourceWithMark(const QString &rccPath, QMap<QString, QColor> markColo
     if (!QResource::registerResource(reinterpret_cast<const uchar *>(copy->constData())))
         return false; // Qt keeps no reference to a refused bundle
     state.copy = copy.release();
+    // Pictures that style sheets load by path (border images, for one) are
+    // cached under that path: the copies of the earlier colours must go.
+    QPixmapCache::clear();
     return true;
 }
 

@@ -1,3 +1,8 @@
+// The filtered, paged tree: a source model under two sort/filter proxies (the
+// whole filtered tree, and the current page by its page tag), with filter,
+// page and resize passes run off the GUI thread behind the busy dialog.
+// docs/architecture.md ("A row") follows a row through this loop.
+
 #include "itemviews/FilterTreeView.h"
 
 #include "dialogs/WaitWatcher.h"

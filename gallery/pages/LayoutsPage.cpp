@@ -7,6 +7,7 @@
 #include "foundation/FlowLayout.h"
 #include "foundation/StyleKind.h"
 #include "foundation/StyleSheetManager.h"
+#include "widgets/RubberBand.h"
 
 #include <QtGui/QPainter>
 #include <QtWidgets/QCheckBox>
@@ -153,6 +154,14 @@ QWidget *createLayoutsPage(QWidget *parent)
     shadows->addWidget(createShadowSample(QObject::tr("Tight"), 1, 2, page));
     shadows->addStretch();
     layout->addLayout(shadows);
+
+    layout->addWidget(sectionTitle(QObject::tr("Selection band, as views draw it over a dragged area"), page));
+    auto *bandArea = new QWidget(page);
+    bandArea->setFixedSize(320, 100);
+    auto *band = new CRubberBand(QRubberBand::Rectangle, bandArea);
+    band->setGeometry(24, 16, 200, 64);
+    band->show();
+    layout->addWidget(bandArea);
     layout->addStretch();
     return page;
 }
