@@ -180,6 +180,17 @@ void CSwitchControl::resizeEvent(QResizeEvent *event)
     CFrame::resizeEvent(event);
 }
 
+void CSwitchControl::changeEvent(QEvent *event)
+{
+    // A new sheet (a brand change) brings new colours: the resting track
+    // takes them at the next paint.
+    if (event->type() == QEvent::StyleChange) {
+        m_bColorsPending = true;
+        update();
+    }
+    CFrame::changeEvent(event);
+}
+
 void CSwitchControl::paintEvent(QPaintEvent *)
 {
     if (m_bColorsPending) {
@@ -224,30 +235,13 @@ void CSwitchControl::paintEvent(QPaintEvent *)
     painter.fillPath(thumbPath, thumb);
 }
 
-// A resting colour set again (a new style sheet, another brand colour) shows
-// at the next paint; the shown colours are copies taken for the pointer states.
-#define TOVALIN_SWITCH_REST_COLOUR(getter, setter, member) \
-    QColor CSwitchControl::getter() const { return member; } \
-    void CSwitchControl::setter(const QColor &colour) \
-    { \
-        if (member == colour) \
-            return; \
-        member = colour; \
-        if (!m_bPressed && !underMouse()) \
-            m_bColorsPending = true; \
-        update(); \
-    }
-
-TOVALIN_SWITCH_REST_COLOUR(backgroundColor, setpropertyBackgroundColor, m_propertybackgroundColor)
-TOVALIN_SWITCH_REST_COLOUR(backgroundColorClick, setBackgroundColorClick, m_propertybackgroundColorClick)
-
-#undef TOVALIN_SWITCH_REST_COLOUR
-
 TOVALIN_MEMBER_ACCESSORS(CSwitchControl, QColor, thumbColor, setThumbColor, m_propertythumbColor)
 TOVALIN_MEMBER_ACCESSORS(CSwitchControl, QColor, thumbColorDis, setThumbColorDis, m_propertythumbColorDis)
+TOVALIN_MEMBER_ACCESSORS(CSwitchControl, QColor, backgroundColor, setpropertyBackgroundColor, m_propertybackgroundColor)
 TOVALIN_MEMBER_ACCESSORS(CSwitchControl, QColor, backgroundColorHover, setBackgroundColorHover, m_propertybackgroundColorHover)
 TOVALIN_MEMBER_ACCESSORS(CSwitchControl, QColor, backgroundColorPress, setBackgroundColorPress, m_propertybackgroundColorPress)
 TOVALIN_MEMBER_ACCESSORS(CSwitchControl, QColor, backgroundColorDis, setBackgroundColorDis, m_propertybackgroundColorDis)
+TOVALIN_MEMBER_ACCESSORS(CSwitchControl, QColor, backgroundColorClick, setBackgroundColorClick, m_propertybackgroundColorClick)
 TOVALIN_MEMBER_ACCESSORS(CSwitchControl, QColor, backgroundColorClickHover, setBackgroundColorClickHover, m_propertybackgroundColorClickHover)
 TOVALIN_MEMBER_ACCESSORS(CSwitchControl, QColor, backgroundColorClickPress, setBackgroundColorClickPress, m_propertybackgroundColorClickPress)
 TOVALIN_MEMBER_ACCESSORS(CSwitchControl, QColor, backgroundColorClickDis, setBackgroundColorClickDis, m_propertybackgroundColorClickDis)

@@ -4,6 +4,7 @@
 #include "itemviews/ItemDataRole.h"
 
 #include <QtGui/QPainter>
+#include <QtGui/QPixmapCache>
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QApplication>
 
@@ -17,6 +18,28 @@ const int kIconGap = 4;
 QStyle *styleFor(const QStyleOptionViewItem &option)
 {
     return option.widget ? option.widget->style() : QApplication::style();
+}
+
+// Parsing and rendering the file cost far more than painting the row: the
+// icon is made once per file, size, ratio and look and kept in Qt's pixmap
+// cache, as QIcon keeps the pixmaps it renders. A file rewritten in place
+// shows its new picture once the cache lets the old one go.
+QPixmap iconPixmap(const QString &path, const QSize &size, double ratio, bool selected)
+{
+    const QString key = QStringLiteral("Tovalin::CComplexDelegate %1 %2x%3 %4 %5")
+                            .arg(path)
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(ratio)
+                            .arg(selected ? 1 : 0);
+    QPixmap pixmap;
+    if (QPixmapCache::find(key, &pixmap))
+        return pixmap;
+    pixmap = selected ? GetSvgImageByDPR(SetSvgimg(path, 1.0, Qt::white), size, ratio)
+                      : GetSvgImageByDPR(path, size, ratio);
+    if (!pixmap.isNull())
+        QPixmapCache::insert(key, pixmap);
+    return pixmap;
 }
 
 } // namespace
@@ -90,9 +113,7 @@ void CComplexDelegate::drawIcon(QPainter *painter, const QStyleOptionViewItem &o
     const QString path = index.data(PixmapRole).toString();
     const double ratio = option.widget ? option.widget->devicePixelRatioF() : qApp->devicePixelRatio();
     const QSize size(kIconSize, kIconSize);
-    const QPixmap pixmap = index.row() == m_selectedRow
-                               ? GetSvgImageByDPR(SetSvgimg(path, 1.0, Qt::white), size, ratio)
-                               : GetSvgImageByDPR(path, size, ratio);
+    const QPixmap pixmap = iconPixmap(path, size, ratio, index.row() == m_selectedRow);
     if (pixmap.isNull())
         return;
     const QSize logical = pixmap.size() / pixmap.devicePixelRatio();

@@ -45,8 +45,8 @@ private slots:
     void disabledColours();
     void ignoresOtherButtonsAndDisabled();
     void colourPropertiesReachStyleSheets();
-    void newRestingColoursShowAtOnce_data();
-    void newRestingColoursShowAtOnce();
+    void newSheetRecoloursAPaintedSwitch_data();
+    void newSheetRecoloursAPaintedSwitch();
 };
 
 void TestSwitch::sizes_data()
@@ -222,34 +222,30 @@ void TestSwitch::colourPropertiesReachStyleSheets()
     QCOMPARE(at(s, 36, 12), QColor(0x10, 0x20, 0x30));
 }
 
-
-void TestSwitch::newRestingColoursShowAtOnce_data()
+// A sheet changed after the first paint (a brand change) recolours the
+// resting track, on and off.
+void TestSwitch::newSheetRecoloursAPaintedSwitch_data()
 {
     QTest::addColumn<bool>("on");
-    QTest::newRow("on") << true;
-    QTest::newRow("off") << false;
+    QTest::addColumn<QString>("property");
+    QTest::newRow("on") << true << QStringLiteral("m_propertybackgroundColorClick");
+    QTest::newRow("off") << false << QStringLiteral("m_propertybackgroundColor");
 }
 
-// A switch already painted takes the colours of a new style sheet (another
-// brand colour) without waiting for the pointer.
-void TestSwitch::newRestingColoursShowAtOnce()
+void TestSwitch::newSheetRecoloursAPaintedSwitch()
 {
     QFETCH(bool, on);
+    QFETCH(QString, property);
+    const QString sheet = QStringLiteral("Tovalin--CSwitchControl{qproperty-%1:%2;qproperty-m_propertythumbColor:#ffffff;}");
     CSwitchControl s;
-    colour(s);
-    s.setSizetype(SIZETYPE_LARGE);
+    s.setStyleSheet(sheet.arg(property, QStringLiteral("#e8262d")));
     s.setToggle(on);
     s.show();
     QVERIFY(QTest::qWaitForWindowExposed(&s));
-    const QPoint track = on ? QPoint(6, 12) : QPoint(42, 12);
-    QCOMPARE(at(s, track.x(), track.y()), on ? kOn : kOff);
-
-    const QColor other(10, 163, 107);
-    if (on)
-        s.setBackgroundColorClick(other);
-    else
-        s.setpropertyBackgroundColor(other);
-    QCOMPARE(at(s, track.x(), track.y()), other);
+    const QPoint track = on ? QPoint(12, 12) : QPoint(36, 12);
+    QCOMPARE(at(s, track.x(), track.y()), QColor(0xe8, 0x26, 0x2d));
+    s.setStyleSheet(sheet.arg(property, QStringLiteral("#0aa36b")));
+    QCOMPARE(at(s, track.x(), track.y()), QColor(0x0a, 0xa3, 0x6b));
 }
 
 QTEST_MAIN(TestSwitch)
