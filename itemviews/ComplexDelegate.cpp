@@ -19,6 +19,18 @@ QStyle *styleFor(const QStyleOptionViewItem &option)
     return option.widget ? option.widget->style() : QApplication::style();
 }
 
+// The icon in white on the selected row's fill. The drawn pixels are
+// whitened rather than the icon's fills: a line icon's unfilled shapes
+// would turn into white discs.
+QPixmap whitened(const QPixmap &pixmap)
+{
+    QPixmap white = pixmap;
+    QPainter painter(&white);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(QRect(QPoint(0, 0), white.size() / white.devicePixelRatio()), Qt::white);
+    return white;
+}
+
 } // namespace
 
 CComplexDelegate::CComplexDelegate(QAbstractItemView *view)
@@ -90,11 +102,11 @@ void CComplexDelegate::drawIcon(QPainter *painter, const QStyleOptionViewItem &o
     const QString path = index.data(PixmapRole).toString();
     const double ratio = option.widget ? option.widget->devicePixelRatioF() : qApp->devicePixelRatio();
     const QSize size(kIconSize, kIconSize);
-    const QPixmap pixmap = index.row() == m_selectedRow
-                               ? GetSvgImageByDPR(SetSvgimg(path, 1.0, Qt::white), size, ratio)
-                               : GetSvgImageByDPR(path, size, ratio);
+    QPixmap pixmap = GetSvgImageByDPR(path, size, ratio);
     if (pixmap.isNull())
         return;
+    if (index.row() == m_selectedRow)
+        pixmap = whitened(pixmap);
     const QSize logical = pixmap.size() / pixmap.devicePixelRatio();
     const QRect &row = option.rect;
     const int top = row.y() + row.height() / 2 - logical.height() / 2;

@@ -732,10 +732,15 @@ void CHeaderView::paintSection(QPainter *painter, const QRect &rect, int logical
                     textRect.setRight(check.left() - width - 4);
                 else
                     textRect.setLeft(check.right() + 1 + width + 4);
+                // Drawn as a header label, so the text takes the section's
+                // colour from the style like its neighbours' texts.
+                QStyleOptionHeader label = header;
+                label.rect = textRect;
+                label.text = fontMetrics().elidedText(text, Qt::ElideRight, textRect.width());
+                label.textAlignment = itemOption.displayAlignment;
+                label.icon = QIcon();
                 painter->save();
-                painter->setPen(itemOption.palette.color(isEnabled() ? QPalette::Normal : QPalette::Disabled, QPalette::Text));
-                painter->drawText(textRect, int(QStyle::visualAlignment(layoutDirection(), itemOption.displayAlignment)),
-                                  fontMetrics().elidedText(text, Qt::ElideRight, textRect.width()));
+                style()->drawControl(QStyle::CE_HeaderLabel, &label, painter, this);
                 painter->restore();
             }
         } else {

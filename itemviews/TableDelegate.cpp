@@ -30,6 +30,8 @@
 #include <QtWidgets/QStyleOptionButton>
 #include <QtWidgets/QStyleOptionProgressBar>
 
+#include <algorithm>
+
 namespace Tovalin {
 
 namespace {
@@ -38,6 +40,10 @@ const int kLeadingGap = 12;
 const int kButtonWidth = 110;
 const int kButtonHeight = 30;
 const int kLineHeight = 20;
+const int kLinesTop = 7;
+const int kDashTop = 8;
+// Room above and below a cell button, so the row holds it whole.
+const int kButtonPadding = 3;
 // QStandardItem keeps its item flags as an integer under this role.
 const int kItemFlagsRole = Qt::UserRole - 1;
 
@@ -333,7 +339,10 @@ void CTableDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option
         painter->setPen(textColor);
         painter->setFont(copy.font);
         const QRect &cell = copy.rect;
-        painter->drawText(QRect(cell.left() + kLeadingGap, cell.top() + 8, cell.width() - 24, cell.height()),
+        // 8 pixels down where the row holds the dash so; a lower row keeps
+        // the dash whole, centred.
+        const int top = std::min(kDashTop, std::max(0, (cell.height() - QFontMetrics(copy.font).height()) / 2));
+        painter->drawText(QRect(cell.left() + kLeadingGap, cell.top() + top, cell.width() - 24, cell.height() - top),
                           Qt::AlignLeft, QStringLiteral("--"));
     }
     if (!captionFirst) {
@@ -494,7 +503,10 @@ void CTableDelegate::paintTextLines(QPainter *painter, const QStyleOptionViewIte
     const QStringList lines = index.data(TextSegmentsRole).toStringList();
     const QVariantList colors = index.data(TextSegmentColorsRole).toList();
     const bool rtl = directionOf(option) == Qt::RightToLeft;
-    int top = option.rect.top() + 7;
+    // 7 pixels down where the row holds every line so; a lower row keeps
+    // the lines whole, centred as a block.
+    int top = option.rect.top()
+        + std::min(kLinesTop, std::max(0, (option.rect.height() - kLineHeight * int(lines.size())) / 2));
     for (int k = 0; k < lines.size(); ++k, top += kLineHeight) {
         const QStyleOptionViewItem line = prepared(option, index);
         const QRect &cell = line.rect;
@@ -606,6 +618,14 @@ QSize CTableDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelI
         if (count >= 2)
             size.rheight() += kLineHeight * (count - 1);
         break;
+    }
+    // A cell button keeps its fixed height: its row grows to hold it.
+    for (int column = 0; column < columns; ++column) {
+        const QModelIndex cell = index.sibling(index.row(), column);
+        if (present(cell, ButtonTextRole) || present(cell, ButtonShowRole)) {
+            size.setHeight(std::max(size.height(), kButtonHeight + 2 * kButtonPadding));
+            break;
+        }
     }
     return size;
 }
