@@ -49,6 +49,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    static void fitOctet(QLineEdit *octet);
     bool handleKey(QLineEdit *edit, int index, QKeyEvent *event);
     bool handleDigit(QLineEdit *edit, int index, int digit);
     void paste();

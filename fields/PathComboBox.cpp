@@ -40,6 +40,9 @@ void CPathComboBox::SetFilter(const QString &filter)
 void CPathComboBox::SetDirectory(const QString &directory)
 {
     m_directory = directory;
+    // Until a path is chosen the box shows, greyed, where the dialog starts;
+    // its current text stays empty.
+    setPlaceholderText(QDir::toNativeSeparators(directory));
 }
 
 void CPathComboBox::SetFileMode(QFileDialog::FileMode mode)

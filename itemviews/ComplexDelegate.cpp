@@ -1,6 +1,7 @@
 #include "itemviews/ComplexDelegate.h"
 
 #include "foundation/SvgUtils.h"
+#include "itemviews/DropListView.h"
 #include "itemviews/ItemDataRole.h"
 
 #include <QtGui/QPainter>
@@ -17,6 +18,16 @@ const int kIconGap = 4;
 QStyle *styleFor(const QStyleOptionViewItem &option)
 {
     return option.widget ? option.widget->style() : QApplication::style();
+}
+
+// Rows of a checkable drop list are check boxes whatever their own flags:
+// the list toggles them itself.
+bool hasCheckBox(const QStyleOptionViewItem &option, const QModelIndex &index)
+{
+    if (index.flags() & Qt::ItemIsUserCheckable)
+        return true;
+    const auto *list = qobject_cast<const CDropListView *>(option.widget);
+    return list && list->isCheckable();
 }
 
 // The icon in white on the selected row's fill. The drawn pixels are
@@ -56,7 +67,10 @@ void CComplexDelegate::drawText(QPainter *painter, const QStyleOptionViewItem &o
         return;
     QStyleOptionViewItem copy = option;
     int checkOffset = 0;
-    if (index.flags() & Qt::ItemIsUserCheckable) {
+    if (hasCheckBox(option, index)) {
+        // The style places and draws an indicator only for an option that has one.
+        copy.features |= QStyleOptionViewItem::HasCheckIndicator;
+        copy.checkState = Qt::CheckState(index.data(Qt::CheckStateRole).toInt());
         const QRect box = style->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &copy, copy.widget);
         drawCheckBox(painter, copy, index);
         checkOffset = box.width() / 2 + m_baseLeftTextPadding + 2;
