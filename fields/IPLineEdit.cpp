@@ -83,13 +83,21 @@ CIPLineEdit::CIPLineEdit(QWidget *parent)
     }
     layout->addItem(new QSpacerItem(20, 20, QSizePolicy::Expanding, QSizePolicy::Expanding));
 
-    // An address reads left to right in every reading direction, as
-    // numbers do: the octet row is never mirrored.
-    setLayoutDirection(Qt::LeftToRight);
+    m_layout = layout;
+    keepRowLeftToRight();
     setReadOnly(true);
     installEventFilter(this);
     setFocusPolicy(Qt::NoFocus);
     setMinimumWidth(172);
+}
+
+void CIPLineEdit::keepRowLeftToRight()
+{
+    // An address reads left to right in every reading direction, as numbers
+    // do: in a mirrored field the row is laid out backwards, which the
+    // mirroring turns back.
+    m_layout->setDirection(layoutDirection() == Qt::RightToLeft ? QBoxLayout::RightToLeft
+                                                                 : QBoxLayout::LeftToRight);
 }
 
 void CIPLineEdit::fitOctet(QLineEdit *octet)
@@ -101,7 +109,7 @@ void CIPLineEdit::fitOctet(QLineEdit *octet)
     for (char digit = '0'; digit <= '9'; ++digit)
         digits = std::max(digits, metrics.horizontalAdvance(QLatin1Char(digit)));
     // The line edit's own side margins and its cursor.
-    const int needed = 3 * digits + 2 * 2 + 2;
+    const int needed = 3 * digits + 2 * 2 + 1;
     octet->setFixedWidth(std::max(kOctetWidth, needed));
 }
 
@@ -345,15 +353,17 @@ bool CIPLineEdit::eventFilter(QObject *watched, QEvent *event)
         if (index >= 0)
             fitOctet(edit);
         break;
+    case QEvent::LayoutDirectionChange:
+        if (watched == this)
+            keepRowLeftToRight();
+        break;
     case QEvent::MouseButtonPress:
         if (watched == this) {
             const int x = static_cast<QMouseEvent *>(event)->globalPos().x();
-            const int left = m_octets[3]->mapToGlobal(QPoint(0, 0)).x();
-            const int right = left + m_octets[3]->width();
-            // The row stays left to right: the space beyond the last octet
-            // is on its right.
-            const bool beyond = layoutDirection() == Qt::RightToLeft ? x < left : x > right;
-            if (beyond)
+            const int right = m_octets[3]->mapToGlobal(QPoint(0, 0)).x() + m_octets[3]->width();
+            // The row reads left to right in either direction: the space
+            // beyond the last octet is on its right.
+            if (x > right)
                 m_octets[3]->setFocus(Qt::OtherFocusReason);
         }
         break;

@@ -1,0 +1,240 @@
+// How the entry fields look under the sample theme, set up as the README's
+// host does: clipped digits, mirrored addresses and chips, plain lists and
+// boxes, a text under the arrow.
+#include "common/LookSupport.h"
+#include "Button/IconPushButton.h"
+#include "fields/BaseComboBox.h"
+#include "fields/ComboBox.h"
+#include "fields/IPLineEdit.h"
+#include "fields/LabelWidget.h"
+#include "fields/MultiComboBox.h"
+#include "fields/PathComboBox.h"
+#include "foundation/Initialization.h"
+#include "foundation/StyleKind.h"
+#include "foundation/StyleSheetManager.h"
+#include "itemviews/DropListView.h"
+
+#include <QtCore/QDir>
+#include <QtGui/QStandardItemModel>
+#include <QtTest/QtTest>
+#include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+
+using namespace Tovalin;
+
+namespace {
+
+const QColor kBrand(0x16, 0x77, 0xff);
+
+
+
+
+
+// Mean column of the dark pixels of `area`; -1 without any.
+int inkCentre(const QImage &image, const QRect &area)
+{
+    qint64 sum = 0;
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (qGray(image.pixel(x, y)) < 128) {
+                sum += x;
+                ++count;
+            }
+    return count ? int(sum / count) : -1;
+}
+
+QLabel *chipLabel(const CLabelWidget &chip, const char *name)
+{
+    return chip.findChild<QLabel *>(QLatin1String(name));
+}
+
+} // namespace
+
+class TestFieldsLook : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { QVERIFY(Test::applyReadmeTheme(kBrand, false)); }
+    void cleanupTestCase()
+    {
+        qApp->setStyleSheet(QString());
+        qApp->setLayoutDirection(Qt::LeftToRight);
+        SetReadDirection(ReadLeftToRight);
+        UninitResource();
+    }
+
+    void addressOctetsShowEveryDigitLeftToRight_data()
+    {
+        QTest::addColumn<bool>("rightToLeft");
+        QTest::newRow("left to right") << false;
+        QTest::newRow("right to left") << true;
+    }
+
+    void addressOctetsShowEveryDigitLeftToRight()
+    {
+        QFETCH(bool, rightToLeft);
+        QVERIFY(Test::applyReadmeTheme(kBrand, rightToLeft));
+        CIPLineEdit edit;
+        edit.resize(300, 32);
+        edit.setText(QStringLiteral("192.168.1.20"));
+        edit.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&edit));
+        QList<QLineEdit *> octets = edit.findChildren<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly);
+        QCOMPARE(octets.size(), 4);
+        for (int i = 0; i < 4; ++i) {
+            QLineEdit *octet = octets.at(i);
+            // Three digits, the edit's side margins and its cursor fit.
+            const int needed = octet->fontMetrics().horizontalAdvance(QStringLiteral("888")) + 2 * 2 + 1;
+            QVERIFY2(octet->contentsRect().width() >= needed,
+                     qPrintable(QStringLiteral("%1 < %2").arg(octet->contentsRect().width()).arg(needed)));
+            if (i > 0)
+                QVERIFY(octets.at(i - 1)->geometry().right() < octet->geometry().left());
+        }
+        QCOMPARE(octets.first()->text(), QStringLiteral("192"));
+    }
+
+    void chipKeepsItsPhraseAndItsSpace_data()
+    {
+        QTest::addColumn<bool>("rightToLeft");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<bool>("titleOnLeft");
+        QTest::newRow("left to right") << false << QStringLiteral("Site:") << QStringLiteral("North gate") << true;
+        QTest::newRow("right to left, latin") << true << QStringLiteral("Site:") << QStringLiteral("North gate")
+                                              << true;
+        QTest::newRow("right to left, hebrew") << true << QString::fromUtf8("\xd7\x90\xd7\xaa\xd7\xa8:")
+                                               << QString::fromUtf8("\xd7\xa9\xd7\xa2\xd7\xa8") << false;
+    }
+
+    void chipKeepsItsPhraseAndItsSpace()
+    {
+        QFETCH(bool, rightToLeft);
+        QFETCH(QString, title);
+        QFETCH(QString, content);
+        QFETCH(bool, titleOnLeft);
+        QVERIFY(Test::applyReadmeTheme(kBrand, rightToLeft));
+        CLabelWidget chip;
+        chip.setLabelText(title, content);
+        QApplication::processEvents();
+        QLabel *titleLabel = chipLabel(chip, "m_titleLabel");
+        QLabel *contentLabel = chipLabel(chip, "m_contentLabel");
+        QVERIFY(titleLabel && contentLabel);
+        const QRect t = titleLabel->geometry();
+        const QRect c = contentLabel->geometry();
+        QCOMPARE(t.left() < c.left(), titleOnLeft);
+        // The title's own room of 4 pixels lies between it and the content.
+        const QMargins margins = titleLabel->contentsMargins();
+        QCOMPARE(titleOnLeft ? margins.right() : margins.left(), 4);
+        QCOMPARE(titleOnLeft ? margins.left() : margins.right(), 0);
+    }
+
+    void baseComboBoxOpensItsOwnListEveryWay_data()
+    {
+        QTest::addColumn<bool>("byPress");
+        QTest::newRow("press") << true;
+        QTest::newRow("showPopup") << false;
+    }
+
+    void baseComboBoxOpensItsOwnListEveryWay()
+    {
+        QFETCH(bool, byPress);
+        CBaseComboBox box;
+        box.addItems({QStringLiteral("Front gate"), QStringLiteral("Lobby")});
+        box.resize(200, 32);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        if (byPress)
+            QTest::mousePress(&box, Qt::LeftButton, {}, QPoint(20, 16));
+        else
+            box.showPopup();
+        QTRY_VERIFY(box.dropListView()->isVisible());
+        QVERIFY(!box.view()->isVisible());
+        QVERIFY(box.arrowButton()->isChecked());
+        box.hidePopup();
+        QVERIFY(!box.dropListView()->isVisible());
+        QVERIFY(!box.arrowButton()->isChecked());
+    }
+
+    void rightToLeftBoxInLeftToRightWindowPutsTextOnTheRight()
+    {
+        QWidget window;
+        window.resize(300, 60);
+        auto *box = new CBaseComboBox(&window);
+        box->addItems({QStringLiteral("Front gate")});
+        box->setGeometry(10, 10, 280, 32);
+        box->setLayoutDirection(Qt::RightToLeft);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(box->arrowButton()->geometry().right() < box->width() / 2);
+        const QImage image = Test::grabbed(box);
+        const QRect arrow = box->arrowButton()->geometry();
+        // The text, past the arrow, on the box's right half.
+        const int centre = inkCentre(image, QRect(arrow.right() + 1, 4, box->width() - arrow.right() - 6, 24));
+        QVERIFY2(centre > box->width() / 2, qPrintable(QString::number(centre)));
+    }
+
+    void checkableDropListShowsCheckBoxes()
+    {
+        CMultiComboBox box;
+        box.addItems({QStringLiteral("Front gate"), QStringLiteral("Lobby")});
+        box.resize(300, 32);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        CDropListView *list = box.dropListView();
+        QVERIFY(list->isCheckable());
+        list->model()->setData(list->model()->index(0, 0), Qt::Checked, Qt::CheckStateRole);
+        QTest::mousePress(&box, Qt::LeftButton, {}, QPoint(box.width() - 16, 16));
+        QTRY_VERIFY(list->isVisible());
+        const QImage image = Test::grabbed(list->viewport());
+        const QRect checked = list->visualRect(list->model()->index(0, 0));
+        const QRect unchecked = list->visualRect(list->model()->index(1, 0));
+        // A checked box of the theme is filled with the brand colour.
+        QVERIFY(Test::holdsColor(image, QRect(checked.left(), checked.top(), 32, checked.height()), kBrand));
+        QVERIFY(!Test::holdsColor(image, QRect(unchecked.left(), unchecked.top(), 32, unchecked.height()), kBrand));
+    }
+
+    void plainComboBoxListHasTheDropListLook()
+    {
+        CComboBox box;
+        box.addItems({QStringLiteral("Main stream"), QStringLiteral("Sub stream")});
+        box.resize(200, 32);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        box.showPopup();
+        QTRY_VERIFY(box.view()->isVisible());
+        QAbstractItemView *view = box.view();
+        const QRect current = view->visualRect(box.model()->index(0, 0));
+        QVERIFY2(current.height() >= 32, qPrintable(QString::number(current.height())));
+        const QImage image = Test::grabbed(view->viewport());
+        // The current row: the theme's brand text, not Qt's highlight.
+        QVERIFY(Test::holdsColor(image, current, kBrand));
+        QVERIFY(!Test::holdsColor(image, current, QColor(0x30, 0x8c, 0xc6), 10));
+        box.hidePopup();
+    }
+
+    void pathBoxIsThemedAndShowsItsFolder()
+    {
+        CPathComboBox box;
+        box.SetFileMode(QFileDialog::Directory);
+        box.SetDirectory(QDir::homePath());
+        box.resize(300, 30);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QCOMPARE(box.currentText(), QString());
+        QCOMPARE(box.placeholderText(), QDir::toNativeSeparators(QDir::homePath()));
+        const QImage image = Test::grabbed(&box);
+        // A flat surface inside the theme's border, no gradient.
+        const int x = box.width() / 2;
+        QCOMPARE(QColor(image.pixel(x, 3)), QColor(image.pixel(x, box.height() - 4)));
+        QVERIFY(Test::nearColor(QColor(image.pixel(x, 3)), Qt::white, 12));
+        // The folder's text is drawn.
+        QVERIFY(inkCentre(image, QRect(2, 4, box.width() / 2, box.height() - 8)) >= 0
+                || Test::holdsColor(image, QRect(2, 4, box.width() / 2, box.height() - 8), QColor(0xbf, 0xbf, 0xbf), 60));
+    }
+};
+
+QTEST_MAIN(TestFieldsLook)
+#include "tst_fields_look.moc"
