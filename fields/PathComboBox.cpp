@@ -5,6 +5,8 @@
 #include <QtCore/QDir>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
+#include <QtWidgets/QStyleOptionComboBox>
+#include <QtWidgets/QStylePainter>
 
 namespace Tovalin {
 
@@ -40,9 +42,7 @@ void CPathComboBox::SetFilter(const QString &filter)
 void CPathComboBox::SetDirectory(const QString &directory)
 {
     m_directory = directory;
-    // Until a path is chosen the box shows, greyed, where the dialog starts;
-    // its current text stays empty.
-    setPlaceholderText(QDir::toNativeSeparators(directory));
+    update();
 }
 
 void CPathComboBox::SetFileMode(QFileDialog::FileMode mode)
@@ -113,6 +113,25 @@ void CPathComboBox::keyPressEvent(QKeyEvent *event)
     if (event->key() == Qt::Key_Space && lineEdit())
         return;
     QComboBox::keyPressEvent(event);
+}
+
+// Until a path is chosen the box shows, greyed, where the dialog starts. Qt's
+// placeholder text would do it too, but would also keep the first path a
+// host adds from becoming current.
+void CPathComboBox::paintEvent(QPaintEvent *event)
+{
+    if (currentIndex() >= 0 || m_directory.isEmpty()) {
+        QComboBox::paintEvent(event);
+        return;
+    }
+    QStylePainter painter(this);
+    painter.setPen(palette().color(QPalette::Text));
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    option.palette.setBrush(QPalette::ButtonText, option.palette.placeholderText());
+    option.currentText = QDir::toNativeSeparators(m_directory);
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }
 
 } // namespace Tovalin

@@ -13,6 +13,7 @@
 #include "foundation/StyleKind.h"
 #include "foundation/StyleSheetManager.h"
 #include "itemviews/DropListView.h"
+#include "widgets/ShadowWidget.h"
 
 #include <QtCore/QDir>
 #include <QtGui/QStandardItemModel>
@@ -212,7 +213,14 @@ private slots:
         // The current row: the theme's brand text, not Qt's highlight.
         QVERIFY(Test::holdsColor(image, current, kBrand));
         QVERIFY(!Test::holdsColor(image, current, QColor(0x30, 0x8c, 0xc6), 10));
+        // Its window casts the theme's shadow, like the library's lists.
+        auto *shadow = box.findChild<CShadowWidget *>();
+        QVERIFY(shadow);
+        QCOMPARE(shadow->widget(), view->window());
+        QVERIFY(shadow->isVisible());
+        QCOMPARE(shadow->shadowMode(), CShadowWidget::ShadowSet1);
         box.hidePopup();
+        QVERIFY(!shadow->isVisible());
     }
 
     void pathBoxIsThemedAndShowsItsFolder()
@@ -224,7 +232,6 @@ private slots:
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
         QCOMPARE(box.currentText(), QString());
-        QCOMPARE(box.placeholderText(), QDir::toNativeSeparators(QDir::homePath()));
         const QImage image = Test::grabbed(&box);
         // A flat surface inside the theme's border, no gradient.
         const int x = box.width() / 2;
@@ -233,6 +240,17 @@ private slots:
         // The folder's text is drawn.
         QVERIFY(inkCentre(image, QRect(2, 4, box.width() / 2, box.height() - 8)) >= 0
                 || Test::holdsColor(image, QRect(2, 4, box.width() / 2, box.height() - 8), QColor(0xbf, 0xbf, 0xbf), 60));
+        // Where the folder's text lies, a box without a folder is bare.
+        CPathComboBox bare;
+        bare.resize(box.size());
+        bare.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bare));
+        const QImage bareImage = Test::grabbed(&bare);
+        const QRect text(8, 6, box.width() / 3, box.height() - 12);
+        QVERIFY(bareImage.copy(text) != image.copy(text));
+        // The first path a host adds becomes current as before.
+        box.addItem(QStringLiteral("/data/a.jpg"));
+        QCOMPARE(box.currentText(), QStringLiteral("/data/a.jpg"));
     }
 };
 
