@@ -1,5 +1,6 @@
 #include "Button/IconStatusButton.h"
 
+#include "foundation/MemberAccessors.h"
 #include "widgets/ForbiddenCursorGuard.h"
 
 #include <QtCore/QEvent>
@@ -14,23 +15,13 @@ CIconStatusButton::CIconStatusButton(QWidget *parent)
     delete findChild<CForbiddenCursorGuard *>(QString(), Qt::FindDirectChildrenOnly);
 }
 
-#define TOVALIN_STATUS_ICON(Name, member) \
-    QIcon CIconStatusButton::Name() const { return member; } \
-    void CIconStatusButton::Set##Name(const QIcon &icon) \
-    { \
-        member = icon; \
-        setIcon(icon); \
-    }
-
-TOVALIN_STATUS_ICON(NormalIcon, m_normalIcon)
-TOVALIN_STATUS_ICON(HoverIcon, m_hoverIcon)
-TOVALIN_STATUS_ICON(SelectedIcon, m_selectedIcon)
-TOVALIN_STATUS_ICON(DisabledIcon, m_disabledIcon)
-TOVALIN_STATUS_ICON(CheckedNormalIcon, m_checkedNormalIcon)
-TOVALIN_STATUS_ICON(CheckedHoverIcon, m_checkedHoverIcon)
-TOVALIN_STATUS_ICON(CheckedDisabledIcon, m_checkedDisabledIcon)
-
-#undef TOVALIN_STATUS_ICON
+TOVALIN_MEMBER_ACCESSORS(CIconStatusButton, QIcon, NormalIcon, SetNormalIcon, m_normalIcon, setIcon(value))
+TOVALIN_MEMBER_ACCESSORS(CIconStatusButton, QIcon, HoverIcon, SetHoverIcon, m_hoverIcon, setIcon(value))
+TOVALIN_MEMBER_ACCESSORS(CIconStatusButton, QIcon, SelectedIcon, SetSelectedIcon, m_selectedIcon, setIcon(value))
+TOVALIN_MEMBER_ACCESSORS(CIconStatusButton, QIcon, DisabledIcon, SetDisabledIcon, m_disabledIcon, setIcon(value))
+TOVALIN_MEMBER_ACCESSORS(CIconStatusButton, QIcon, CheckedNormalIcon, SetCheckedNormalIcon, m_checkedNormalIcon, setIcon(value))
+TOVALIN_MEMBER_ACCESSORS(CIconStatusButton, QIcon, CheckedHoverIcon, SetCheckedHoverIcon, m_checkedHoverIcon, setIcon(value))
+TOVALIN_MEMBER_ACCESSORS(CIconStatusButton, QIcon, CheckedDisabledIcon, SetCheckedDisabledIcon, m_checkedDisabledIcon, setIcon(value))
 
 bool CIconStatusButton::event(QEvent *event)
 {

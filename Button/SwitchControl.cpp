@@ -1,5 +1,7 @@
 #include "Button/SwitchControl.h"
 
+#include "foundation/MemberAccessors.h"
+
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
@@ -222,21 +224,15 @@ void CSwitchControl::paintEvent(QPaintEvent *)
     painter.fillPath(thumbPath, thumb);
 }
 
-#define TOVALIN_SWITCH_COLOUR(getter, setter, member) \
-    QColor CSwitchControl::getter() const { return member; } \
-    void CSwitchControl::setter(const QColor &colour) { member = colour; }
-
-TOVALIN_SWITCH_COLOUR(thumbColor, setThumbColor, m_propertythumbColor)
-TOVALIN_SWITCH_COLOUR(thumbColorDis, setThumbColorDis, m_propertythumbColorDis)
-TOVALIN_SWITCH_COLOUR(backgroundColor, setpropertyBackgroundColor, m_propertybackgroundColor)
-TOVALIN_SWITCH_COLOUR(backgroundColorHover, setBackgroundColorHover, m_propertybackgroundColorHover)
-TOVALIN_SWITCH_COLOUR(backgroundColorPress, setBackgroundColorPress, m_propertybackgroundColorPress)
-TOVALIN_SWITCH_COLOUR(backgroundColorDis, setBackgroundColorDis, m_propertybackgroundColorDis)
-TOVALIN_SWITCH_COLOUR(backgroundColorClick, setBackgroundColorClick, m_propertybackgroundColorClick)
-TOVALIN_SWITCH_COLOUR(backgroundColorClickHover, setBackgroundColorClickHover, m_propertybackgroundColorClickHover)
-TOVALIN_SWITCH_COLOUR(backgroundColorClickPress, setBackgroundColorClickPress, m_propertybackgroundColorClickPress)
-TOVALIN_SWITCH_COLOUR(backgroundColorClickDis, setBackgroundColorClickDis, m_propertybackgroundColorClickDis)
-
-#undef TOVALIN_SWITCH_COLOUR
+TOVALIN_MEMBER_ACCESSORS(CSwitchControl, QColor, thumbColor, setThumbColor, m_propertythumbColor)
+TOVALIN_MEMBER_ACCESSORS(CSwitchControl, QColor, thumbColorDis, setThumbColorDis, m_propertythumbColorDis)
+TOVALIN_MEMBER_ACCESSORS(CSwitchControl, QColor, backgroundColor, setpropertyBackgroundColor, m_propertybackgroundColor)
+TOVALIN_MEMBER_ACCESSORS(CSwitchControl, QColor, backgroundColorHover, setBackgroundColorHover, m_propertybackgroundColorHover)
+TOVALIN_MEMBER_ACCESSORS(CSwitchControl, QColor, backgroundColorPress, setBackgroundColorPress, m_propertybackgroundColorPress)
+TOVALIN_MEMBER_ACCESSORS(CSwitchControl, QColor, backgroundColorDis, setBackgroundColorDis, m_propertybackgroundColorDis)
+TOVALIN_MEMBER_ACCESSORS(CSwitchControl, QColor, backgroundColorClick, setBackgroundColorClick, m_propertybackgroundColorClick)
+TOVALIN_MEMBER_ACCESSORS(CSwitchControl, QColor, backgroundColorClickHover, setBackgroundColorClickHover, m_propertybackgroundColorClickHover)
+TOVALIN_MEMBER_ACCESSORS(CSwitchControl, QColor, backgroundColorClickPress, setBackgroundColorClickPress, m_propertybackgroundColorClickPress)
+TOVALIN_MEMBER_ACCESSORS(CSwitchControl, QColor, backgroundColorClickDis, setBackgroundColorClickDis, m_propertybackgroundColorClickDis)
 
 } // namespace Tovalin

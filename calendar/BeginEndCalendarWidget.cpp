@@ -6,6 +6,7 @@
 #include "calendar/CalendarTimeWidget.h"
 #include "calendar/CalendarWidget.h"
 #include "calendar/TimeEdit.h"
+#include "foundation/DefaultText.h"
 #include "foundation/LocaleFormat.h"
 #include "itemviews/BackgroundDelegate.h"
 #include "itemviews/CustomStateListView.h"
@@ -20,10 +21,18 @@
 
 namespace Tovalin {
 
-QString CBeginEndCalendarWidget::m_beginTitle = QStringLiteral("开始时间");
-QString CBeginEndCalendarWidget::m_endTitle = QStringLiteral("结束时间");
-QString CBeginEndCalendarWidget::m_currentError = QStringLiteral("当前时间无效");
-QString CBeginEndCalendarWidget::m_beginEndError = QStringLiteral("结束时间不能早于开始时间");
+namespace {
+const char kContext[] = "Tovalin::CBeginEndCalendarWidget";
+const char kBeginTitle[] = QT_TRANSLATE_NOOP("Tovalin::CBeginEndCalendarWidget", "开始时间");
+const char kEndTitle[] = QT_TRANSLATE_NOOP("Tovalin::CBeginEndCalendarWidget", "结束时间");
+const char kCurrentError[] = QT_TRANSLATE_NOOP("Tovalin::CBeginEndCalendarWidget", "当前时间无效");
+const char kBeginEndError[] = QT_TRANSLATE_NOOP("Tovalin::CBeginEndCalendarWidget", "结束时间不能早于开始时间");
+} // namespace
+
+QString CBeginEndCalendarWidget::m_beginTitle = QString::fromUtf8(kBeginTitle);
+QString CBeginEndCalendarWidget::m_endTitle = QString::fromUtf8(kEndTitle);
+QString CBeginEndCalendarWidget::m_currentError = QString::fromUtf8(kCurrentError);
+QString CBeginEndCalendarWidget::m_beginEndError = QString::fromUtf8(kBeginEndError);
 
 namespace {
 
@@ -161,9 +170,9 @@ void CBeginEndCalendarWidget::InitWidget()
     }
     ResetTodayDate();
     m_pBeginCalendarWidget->SetTipsLabelVisible(true);
-    m_pBeginCalendarWidget->SetTipsLabelName(m_beginTitle);
+    m_pBeginCalendarWidget->SetTipsLabelName(DefaultText(kContext, kBeginTitle, m_beginTitle));
     m_pEndCalendarWidget->SetTipsLabelVisible(true);
-    m_pEndCalendarWidget->SetTipsLabelName(m_endTitle);
+    m_pEndCalendarWidget->SetTipsLabelName(DefaultText(kContext, kEndTitle, m_endTitle));
     m_pEndCalendarWidget->SetBottomLinerShow(true);
     m_pBeginCalendarWidget->SetBottomLinerShow(true);
 
@@ -434,9 +443,9 @@ void CBeginEndCalendarWidget::ShowBottomDateTime()
         QDateTime end;
         panelRange(begin, end);
         if (!isConfirmable(begin) || !isConfirmable(end)) {
-            text = m_currentError;
+            text = DefaultText(kContext, kCurrentError, m_currentError);
         } else if (end < begin) {
-            text = m_beginEndError;
+            text = DefaultText(kContext, kBeginEndError, m_beginEndError);
         } else {
             valid = true;
             const QString format = GetLocaleDateTimeFormat();
@@ -446,7 +455,7 @@ void CBeginEndCalendarWidget::ShowBottomDateTime()
         const QDate begin = m_pBeginCalendarWidget->GetCalendarWidget()->GetSelectedDate();
         const QDate end = m_pEndCalendarWidget->GetCalendarWidget()->GetSelectedDate();
         if (begin > end) {
-            text = m_beginEndError;
+            text = DefaultText(kContext, kBeginEndError, m_beginEndError);
         } else {
             valid = true;
             text = rangeText(dateText(begin), dateText(end));

@@ -64,6 +64,8 @@ CCalendarDateWidget::CCalendarDateWidget(QWidget *parent, Qt::WindowFlags flags)
     m_overlay->setStyleSheet(QString::fromLatin1(kTransparent));
     m_overlay->hide();
 
+    m_pConfirmBtn->setText(CCalendarTimeWidget::confirmText());
+    m_currentweek->setText(CCalendarTimeWidget::weekText());
 }
 
 CCalendarDateWidget::~CCalendarDateWidget() = default;
@@ -323,7 +325,7 @@ void CCalendarDateWidget::OnPopup(bool isPopup)
     if (isPopup) {
         m_overlay->show();
         const int top = m_pCalendarWidget->GetNavBarFrameRect().height() + m_pCalendarWidget->GetTittleFrameHeight();
-        m_overlay->setMinimumSize(width(), height() - top - m_pFrame->height());
+        m_overlay->setMinimumSize(width(), qMax(0, height() - top - m_pFrame->height()));
         m_overlay->move(0, top);
         m_overlay->setStyleSheet(QStringLiteral("background-color: %1; border: none;")
                                      .arg(CCalendarProperty::Instance().m_Popupframebackground.name(QColor::HexArgb)));

@@ -22,14 +22,15 @@ CCalendarModel::CCalendarModel(QObject *parent)
 
 CCalendarModel::~CCalendarModel() = default;
 
-int CCalendarModel::rowCount(const QModelIndex &) const
+// A table: the cells themselves have no rows or columns under them.
+int CCalendarModel::rowCount(const QModelIndex &parent) const
 {
-    return m_firstRow + RowCount;
+    return parent.isValid() ? 0 : m_firstRow + RowCount;
 }
 
-int CCalendarModel::columnCount(const QModelIndex &) const
+int CCalendarModel::columnCount(const QModelIndex &parent) const
 {
-    return m_firstColumn + ColumnCount;
+    return parent.isValid() ? 0 : m_firstColumn + ColumnCount;
 }
 
 QVariant CCalendarModel::data(const QModelIndex &index, int role) const
@@ -319,13 +320,21 @@ void CCalendarModel::SetHorizontalHeaderFormat(struCalendarData::HorizontalHeade
     if (format == m_horizontalHeaderFormat)
         return;
     const struCalendarData::HorizontalHeaderFormat old = m_horizontalHeaderFormat;
-    m_horizontalHeaderFormat = format;
+    // The header and spacer rows come and go between the announcements, the
+    // format with them, so views and proxies see the rows change where they
+    // expect it.
     if (old == struCalendarData::HeaderNone) {
+        beginInsertRows(QModelIndex(), 0, 1);
+        m_horizontalHeaderFormat = format;
         m_firstRow = 2;
-        insertRows(0, 2);
+        endInsertRows();
     } else if (format == struCalendarData::HeaderNone) {
+        beginRemoveRows(QModelIndex(), 0, 1);
+        m_horizontalHeaderFormat = format;
         m_firstRow = 0;
-        removeRows(0, 2);
+        endRemoveRows();
+    } else {
+        m_horizontalHeaderFormat = format;
     }
     InternalUpdate();
 }

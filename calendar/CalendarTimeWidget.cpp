@@ -9,6 +9,7 @@
 #include "calendar/TimeListViewPopup.h"
 #include "calendar/YearTimeEditPopup.h"
 #include "foundation/CalendarProperty.h"
+#include "foundation/DefaultText.h"
 #include "foundation/StyleSheetManager.h"
 #include "widgets/Frame.h"
 
@@ -31,9 +32,16 @@ QSpacerItem *rowSpacer()
 
 } // namespace
 
-QString CCalendarTimeWidget::m_confirm = QStringLiteral("确定");
-QString CCalendarTimeWidget::m_today = QStringLiteral("今天");
-QString CCalendarTimeWidget::m_week = QStringLiteral("本周");
+namespace {
+const char kContext[] = "Tovalin::CCalendarTimeWidget";
+const char kConfirm[] = QT_TRANSLATE_NOOP("Tovalin::CCalendarTimeWidget", "确定");
+const char kToday[] = QT_TRANSLATE_NOOP("Tovalin::CCalendarTimeWidget", "今天");
+const char kWeek[] = QT_TRANSLATE_NOOP("Tovalin::CCalendarTimeWidget", "本周");
+} // namespace
+
+QString CCalendarTimeWidget::m_confirm = QString::fromUtf8(kConfirm);
+QString CCalendarTimeWidget::m_today = QString::fromUtf8(kToday);
+QString CCalendarTimeWidget::m_week = QString::fromUtf8(kWeek);
 
 CCalendarTimeWidget::CCalendarTimeWidget(QWidget *parent, Qt::WindowFlags flags)
     : CWidget(parent, flags)
@@ -52,8 +60,8 @@ CCalendarTimeWidget::CCalendarTimeWidget(QWidget *parent, Qt::WindowFlags flags)
     m_pOverlay->setStyleSheet(kTransparent);
     m_pOverlay->hide();
 
-    m_pConfirmBtn->setText(m_confirm);
-    m_pCurTimeBtn->setText(m_today);
+    m_pConfirmBtn->setText(confirmText());
+    m_pCurTimeBtn->setText(todayText());
 
     connect(m_pCalendarWidget, &CCalendarWidget::SignalYearMonthChanged, this,
             &CCalendarTimeWidget::OnHidePopupTimeWnd);
@@ -304,17 +312,17 @@ void CCalendarTimeWidget::setButtonText(const QString &confirm, const QString &t
 
 QString CCalendarTimeWidget::confirmText()
 {
-    return m_confirm;
+    return DefaultText(kContext, kConfirm, m_confirm);
 }
 
 QString CCalendarTimeWidget::todayText()
 {
-    return m_today;
+    return DefaultText(kContext, kToday, m_today);
 }
 
 QString CCalendarTimeWidget::weekText()
 {
-    return m_week;
+    return DefaultText(kContext, kWeek, m_week);
 }
 
 void CCalendarTimeWidget::OnClickedConfirmBtn()
@@ -445,7 +453,7 @@ void CCalendarTimeWidget::OnPopup(bool isPopup)
         m_pOverlay->show();
         const int top = m_pCalendarWidget->GetNavBarFrameRect().height() + m_pCalendarWidget->GetTittleFrameHeight();
         const int cut = top + (m_singleTimePopup ? m_pFrame->height() : 0);
-        m_pOverlay->setMinimumSize(width(), height() - cut);
+        m_pOverlay->setMinimumSize(width(), qMax(0, height() - cut));
         m_pOverlay->move(0, top);
         m_pOverlay->setStyleSheet(QStringLiteral("background-color: %1; border: none;")
                                       .arg(CCalendarProperty::Instance().m_Popupframebackground.name(QColor::HexArgb)));

@@ -5,6 +5,7 @@
 #include "calendar/DateFieldSupport.h"
 #include "calendar/RangeEditorSupport.h"
 #include "calendar/SeDateEdit.h"
+#include "foundation/DefaultText.h"
 
 #include <QtCore/QEvent>
 #include <QtGui/QKeyEvent>
@@ -15,8 +16,14 @@
 
 namespace Tovalin {
 
-QString RangeDateEdit::m_beginPlaceholder = QStringLiteral("开始日期");
-QString RangeDateEdit::m_endPlaceholder = QStringLiteral("结束日期");
+namespace {
+const char kContext[] = "Tovalin::RangeDateEdit";
+const char kBeginPlaceholder[] = QT_TRANSLATE_NOOP("Tovalin::RangeDateEdit", "开始日期");
+const char kEndPlaceholder[] = QT_TRANSLATE_NOOP("Tovalin::RangeDateEdit", "结束日期");
+} // namespace
+
+QString RangeDateEdit::m_beginPlaceholder = QString::fromUtf8(kBeginPlaceholder);
+QString RangeDateEdit::m_endPlaceholder = QString::fromUtf8(kEndPlaceholder);
 
 RangeDateEdit::RangeDateEdit(QWidget *parent)
     : CCustomBoderEdit(parent)
@@ -46,8 +53,8 @@ void RangeDateEdit::InitWidget()
 {
     DateFieldSupport::makeButtons(this, m_pIconButton, m_pClearButton);
 
-    m_pBeginDateEdit = makeEditor(m_beginPlaceholder);
-    m_pEndDateEdit = makeEditor(m_endPlaceholder);
+    m_pBeginDateEdit = makeEditor(defaultBeginPlaceholderText());
+    m_pEndDateEdit = makeEditor(defaultEndPlaceholderText());
     m_pConnectLabel = detail::RangeEditorSupport::makeConnectLabel(this);
 
     auto *spacer = new QSpacerItem(4, 20, QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -171,12 +178,12 @@ void RangeDateEdit::deleteClearBtn()
 
 QString RangeDateEdit::defaultBeginPlaceholderText()
 {
-    return m_beginPlaceholder;
+    return DefaultText(kContext, kBeginPlaceholder, m_beginPlaceholder);
 }
 
 QString RangeDateEdit::defaultEndPlaceholderText()
 {
-    return m_endPlaceholder;
+    return DefaultText(kContext, kEndPlaceholder, m_endPlaceholder);
 }
 
 void RangeDateEdit::setDefaultPlaceholderText(const QString &begin, const QString &end)

@@ -5,6 +5,7 @@
 #include "calendar/DateFieldSupport.h"
 #include "calendar/RangeEditorSupport.h"
 #include "calendar/SeDateTimeEdit.h"
+#include "foundation/DefaultText.h"
 
 #include <QtGui/QKeyEvent>
 #include <QtGui/QResizeEvent>
@@ -13,8 +14,14 @@
 
 namespace Tovalin {
 
-QString RangeDateTimeEdit::m_beginPlaceholder = QStringLiteral("开始时间");
-QString RangeDateTimeEdit::m_endPlaceholder = QStringLiteral("结束时间");
+namespace {
+const char kContext[] = "Tovalin::RangeDateTimeEdit";
+const char kBeginPlaceholder[] = QT_TRANSLATE_NOOP("Tovalin::RangeDateTimeEdit", "开始时间");
+const char kEndPlaceholder[] = QT_TRANSLATE_NOOP("Tovalin::RangeDateTimeEdit", "结束时间");
+} // namespace
+
+QString RangeDateTimeEdit::m_beginPlaceholder = QString::fromUtf8(kBeginPlaceholder);
+QString RangeDateTimeEdit::m_endPlaceholder = QString::fromUtf8(kEndPlaceholder);
 
 RangeDateTimeEdit::RangeDateTimeEdit(QWidget *parent)
     : CCustomBoderEdit(parent)
@@ -45,8 +52,8 @@ void RangeDateTimeEdit::InitWidget()
 {
     DateFieldSupport::makeButtons(this, m_pIconButton, m_pClearButton);
 
-    m_pBeginEdit = makeEditor(m_beginPlaceholder);
-    m_pEndEdit = makeEditor(m_endPlaceholder);
+    m_pBeginEdit = makeEditor(defaultBeginPlaceholderText());
+    m_pEndEdit = makeEditor(defaultEndPlaceholderText());
     m_pConnectLabel = detail::RangeEditorSupport::makeConnectLabel(this);
 
     auto *spacer = new QSpacerItem(4, 20, QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -165,12 +172,12 @@ void RangeDateTimeEdit::deleteClearBtn()
 
 QString RangeDateTimeEdit::defaultBeginPlaceholderText()
 {
-    return m_beginPlaceholder;
+    return DefaultText(kContext, kBeginPlaceholder, m_beginPlaceholder);
 }
 
 QString RangeDateTimeEdit::defaultEndPlaceholderText()
 {
-    return m_endPlaceholder;
+    return DefaultText(kContext, kEndPlaceholder, m_endPlaceholder);
 }
 
 void RangeDateTimeEdit::setDefaultPlaceholderText(const QString &begin, const QString &end)

@@ -68,7 +68,11 @@ void SeDateTimeEdit::CheckInputText(bool restore)
     m_d->runCheck(
         restore, false,
         [this](const SeEditPrivate::TypedText &typed) {
-            const QDateTime parsed = QDateTime::fromString(typed.text, typed.format);
+            QDateTime parsed = QDateTime::fromString(typed.text, typed.format);
+            // A format without a date parses onto 1900-01-01, while the
+            // editor keeps its own date for such a format.
+            if (!(displayedSections() & QDateTimeEdit::DateSections_Mask))
+                parsed = QDateTime(date(), parsed.time(), timeSpec());
             if (!parsed.isValid() || parsed < minimumDateTime() || parsed > maximumDateTime())
                 return false;
             setDateTime(parsed);

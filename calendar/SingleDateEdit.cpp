@@ -3,6 +3,7 @@
 #include "Button/IconPushButton.h"
 #include "calendar/DateFieldSupport.h"
 #include "calendar/SeDateEdit.h"
+#include "foundation/DefaultText.h"
 #include "foundation/LayoutFunction.h"
 
 #include <QtCore/QEvent>
@@ -13,7 +14,12 @@
 
 namespace Tovalin {
 
-QString SingleDateEdit::m_placeholderText = QStringLiteral("请选择日期");
+namespace {
+const char kContext[] = "Tovalin::SingleDateEdit";
+const char kPlaceholder[] = QT_TRANSLATE_NOOP("Tovalin::SingleDateEdit", "请选择日期");
+} // namespace
+
+QString SingleDateEdit::m_placeholderText = QString::fromUtf8(kPlaceholder);
 
 SingleDateEdit::SingleDateEdit(QWidget *parent)
     : CCustomBoderEdit(parent)
@@ -36,7 +42,7 @@ void SingleDateEdit::InitWidget()
 
     m_pDateEdit = new SeDateEdit(this);
     m_pDateEdit->setFixedWidth(80);
-    DateFieldSupport::setUpSingleEditor(this, m_pDateEdit, m_placeholderText, m_pIconButton);
+    DateFieldSupport::setUpSingleEditor(this, m_pDateEdit, defaultPlaceholderText(), m_pIconButton);
 
     m_pSpacer = new QSpacerItem(20, 20, QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_pLayout = DateFieldSupport::layOut(this, {m_pDateEdit}, m_pSpacer, m_pIconButton, m_pClearButton);
@@ -113,7 +119,7 @@ void SingleDateEdit::deleteClearBtn()
 
 QString SingleDateEdit::defaultPlaceholderText()
 {
-    return m_placeholderText;
+    return DefaultText(kContext, kPlaceholder, m_placeholderText);
 }
 
 void SingleDateEdit::setDefaultPlaceholderText(const QString &text)

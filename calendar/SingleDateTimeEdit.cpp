@@ -3,6 +3,7 @@
 #include "Button/IconPushButton.h"
 #include "calendar/DateFieldSupport.h"
 #include "calendar/SeDateTimeEdit.h"
+#include "foundation/DefaultText.h"
 #include "foundation/LayoutFunction.h"
 
 #include <QtCore/QEvent>
@@ -11,7 +12,12 @@
 
 namespace Tovalin {
 
-QString SingleDateTimeEdit::m_placeholderText = QStringLiteral("请选择日期时间");
+namespace {
+const char kContext[] = "Tovalin::SingleDateTimeEdit";
+const char kPlaceholder[] = QT_TRANSLATE_NOOP("Tovalin::SingleDateTimeEdit", "请选择日期时间");
+} // namespace
+
+QString SingleDateTimeEdit::m_placeholderText = QString::fromUtf8(kPlaceholder);
 
 SingleDateTimeEdit::SingleDateTimeEdit(QWidget *parent)
     : CCustomBoderEdit(parent)
@@ -33,7 +39,7 @@ void SingleDateTimeEdit::InitWidget()
     DateFieldSupport::makeButtons(this, m_pIconButton, m_pClearButton);
 
     m_pDateTimeEdit = new SeDateTimeEdit(this);
-    DateFieldSupport::setUpSingleEditor(this, m_pDateTimeEdit, m_placeholderText, m_pIconButton);
+    DateFieldSupport::setUpSingleEditor(this, m_pDateTimeEdit, defaultPlaceholderText(), m_pIconButton);
 
     m_pSpacer = new QSpacerItem(20, 20, QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_pLayout = DateFieldSupport::layOut(this, {m_pDateTimeEdit}, m_pSpacer, m_pIconButton, m_pClearButton);
@@ -118,7 +124,7 @@ void SingleDateTimeEdit::deleteClearBtn()
 
 QString SingleDateTimeEdit::defaultPlaceholderText()
 {
-    return m_placeholderText;
+    return DefaultText(kContext, kPlaceholder, m_placeholderText);
 }
 
 void SingleDateTimeEdit::setDefaultPlaceholderText(QString text)

@@ -3,6 +3,7 @@
 #include "Button/IconPushButton.h"
 #include "calendar/DateFieldSupport.h"
 #include "calendar/SeTimeEdit.h"
+#include "foundation/DefaultText.h"
 
 #include <QtCore/QEvent>
 #include <QtWidgets/QHBoxLayout>
@@ -10,7 +11,12 @@
 
 namespace Tovalin {
 
-QString CTimeLineEdit::m_placeholderText = QStringLiteral("请选择时间");
+namespace {
+const char kContext[] = "Tovalin::CTimeLineEdit";
+const char kPlaceholder[] = QT_TRANSLATE_NOOP("Tovalin::CTimeLineEdit", "请选择时间");
+} // namespace
+
+QString CTimeLineEdit::m_placeholderText = QString::fromUtf8(kPlaceholder);
 
 CTimeLineEdit::CTimeLineEdit(QWidget *parent)
     : CCustomBoderEdit(parent)
@@ -34,7 +40,7 @@ void CTimeLineEdit::InitWidget()
 
     m_pTimeEdit = new SeTimeEdit(this);
     m_pTimeEdit->setFixedWidth(80);
-    DateFieldSupport::setUpSingleEditor(this, m_pTimeEdit, m_placeholderText, m_pIconButton);
+    DateFieldSupport::setUpSingleEditor(this, m_pTimeEdit, defaultPlaceholderText(), m_pIconButton);
 
     m_pSpacer = new QSpacerItem(20, 20, QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_pLayout = DateFieldSupport::layOut(this, {m_pTimeEdit}, m_pSpacer, m_pIconButton, m_pClearButton);
@@ -102,7 +108,7 @@ void CTimeLineEdit::deleteClearBtn()
 
 QString CTimeLineEdit::defaultPlaceholderText()
 {
-    return m_placeholderText;
+    return DefaultText(kContext, kPlaceholder, m_placeholderText);
 }
 
 void CTimeLineEdit::setDefaultPlaceholderText(const QString &text)

@@ -2,6 +2,7 @@
 
 #include "Button/IconPushButton.h"
 #include "Label/Label.h"
+#include "foundation/StyleKind.h"
 #include "foundation/StyleSheetManager.h"
 #include "foundation/SvgUtils.h"
 #include "widgets/ToolTip.h"
@@ -83,7 +84,7 @@ void CUpLoadFrame::InitUI()
     m_pCloseBtn->setObjectName(QStringLiteral("m_closeFrame"));
     m_pCloseBtn->hide();
 
-    setToolTip(QStringLiteral("上传失败"));
+    setToolTip(tr("上传失败"));
 }
 
 void CUpLoadFrame::setUpUI()
@@ -111,8 +112,8 @@ void CUpLoadFrame::loadIcon(bool danger)
         return;
     const double ratio = devicePixelRatioF();
     if (danger) {
-        const QByteArray svg = TransSvgimgColor(kIconPath, GetMarkColor(QStringLiteral("neutral")),
-                                                GetMarkColor(QStringLiteral("danger")));
+        const QByteArray svg = TransSvgimgColor(kIconPath, GetMarkColor(STYLE_NEUTRAL),
+                                                GetMarkColor(STYLE_DANGER));
         m_pIconLabel->setPixmap(GetSvgImageByDPR(svg, kIconSize, ratio));
     } else {
         m_pIconLabel->setPixmap(GetSvgImageByDPR(kIconPath, kIconSize, ratio));

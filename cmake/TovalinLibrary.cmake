@@ -6,8 +6,11 @@ set(TOVALIN_SOURCE_FOLDERS
     foundation Label Button widgets dialogs itemviews fields calendar
     navigation pictures timeslider charts videolayout schedule designer)
 
+# A header whose first line is "// Internal header: ..." serves the library's
+# own sources only: it is not installed, and no public header may include it.
 set(TOVALIN_LIBRARY_SOURCES)
 set(TOVALIN_PUBLIC_HEADERS)
+set(TOVALIN_INTERNAL_HEADERS)
 foreach(folder IN LISTS TOVALIN_SOURCE_FOLDERS)
     file(GLOB folder_sources CONFIGURE_DEPENDS
         ${PROJECT_SOURCE_DIR}/${folder}/*.cpp
@@ -15,7 +18,14 @@ foreach(folder IN LISTS TOVALIN_SOURCE_FOLDERS)
         ${PROJECT_SOURCE_DIR}/${folder}/*.ui)
     file(GLOB folder_headers CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.h)
     list(APPEND TOVALIN_LIBRARY_SOURCES ${folder_sources})
-    list(APPEND TOVALIN_PUBLIC_HEADERS ${folder_headers})
+    foreach(header IN LISTS folder_headers)
+        file(STRINGS ${header} first_line LIMIT_COUNT 1)
+        if(first_line MATCHES "^// Internal header")
+            list(APPEND TOVALIN_INTERNAL_HEADERS ${header})
+        else()
+            list(APPEND TOVALIN_PUBLIC_HEADERS ${header})
+        endif()
+    endforeach()
 endforeach()
 # The designer plugin is a module of its own, not part of the library.
 list(FILTER TOVALIN_LIBRARY_SOURCES EXCLUDE REGEX "/designer/")
@@ -66,3 +76,27 @@ write_basic_package_version_file(${PROJECT_BINARY_DIR}/TovalinConfigVersion.cmak
     COMPATIBILITY SameMajorVersion)
 install(FILES ${PROJECT_BINARY_DIR}/TovalinConfig.cmake ${PROJECT_BINARY_DIR}/TovalinConfigVersion.cmake
     DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/Tovalin)
+
+# The library's user-visible texts for translators: lupdate over every source
+# of the library (its .cpp files hold most texts, so the installed headers
+# alone would not do). The include root lets lupdate see each class's
+# namespace, so the contexts are the names tr() uses at run time
+# ("Tovalin::CBaseDialog"). A host translates the file and loads the .qm.
+find_package(Qt5 QUIET OPTIONAL_COMPONENTS LinguistTools)
+if(TARGET Qt5::lupdate)
+    set(TOVALIN_UNTRANSLATED_TS ${PROJECT_BINARY_DIR}/translations/tovalin_untranslated.ts)
+    set(lupdate_list ${PROJECT_BINARY_DIR}/translations/tovalin_sources.lst)
+    list(JOIN TOVALIN_LIBRARY_SOURCES "\n" lupdate_files)
+    file(GENERATE OUTPUT ${lupdate_list} CONTENT "${lupdate_files}\n")
+    add_custom_command(OUTPUT ${TOVALIN_UNTRANSLATED_TS}
+        COMMAND ${CMAKE_COMMAND} -E remove -f ${TOVALIN_UNTRANSLATED_TS}
+        COMMAND Qt5::lupdate -silent -locations none -I ${PROJECT_SOURCE_DIR} @${lupdate_list}
+                -ts ${TOVALIN_UNTRANSLATED_TS}
+        DEPENDS ${TOVALIN_LIBRARY_SOURCES} ${lupdate_list}
+        COMMENT "Listing the library's texts for translators"
+        VERBATIM)
+    add_custom_target(tovalin_untranslated_ts ALL DEPENDS ${TOVALIN_UNTRANSLATED_TS})
+    install(FILES ${TOVALIN_UNTRANSLATED_TS} DESTINATION ${CMAKE_INSTALL_DATADIR}/tovalin/translations)
+else()
+    message(STATUS "Qt 5 LinguistTools not found: tovalin_untranslated.ts is not generated")
+endif()

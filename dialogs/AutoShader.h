@@ -35,13 +35,13 @@ public:
     void StopAutoShade();
     bool IsShading() const;
 
-Q_SIGNALS:
+signals:
     void SignalShadeActionFinished();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
-private Q_SLOTS:
+private slots:
     void OnValueChanged(double val);
 
 private:

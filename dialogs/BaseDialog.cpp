@@ -1,6 +1,7 @@
 #include "dialogs/BaseDialog.h"
 
 #include "dialogs/BaseDialogClass.h"
+#include "foundation/DefaultText.h"
 #include "foundation/StyleProperty.h"
 #include "Button/PushButton.h"
 #include "widgets/Frame.h"
@@ -19,8 +20,14 @@
 
 namespace Tovalin {
 
-QList<QString> CBaseDialog::m_toolTipStrings = {
-    QStringLiteral("关闭"), QStringLiteral("最小化"), QStringLiteral("最大化"), QStringLiteral("还原")};
+namespace {
+const char kContext[] = "Tovalin::CBaseDialog";
+const char *const kToolTips[] = {QT_TRANSLATE_NOOP("Tovalin::CBaseDialog", "关闭"),
+    QT_TRANSLATE_NOOP("Tovalin::CBaseDialog", "最小化"), QT_TRANSLATE_NOOP("Tovalin::CBaseDialog", "最大化"),
+    QT_TRANSLATE_NOOP("Tovalin::CBaseDialog", "还原")};
+} // namespace
+
+QList<QString> CBaseDialog::m_toolTipStrings = SourceTexts(kToolTips);
 
 // A focused push button of a dialog takes Return itself (auto-default), so
 // the dialog would never see it. While a push button of the dialog has the
@@ -265,7 +272,7 @@ void CBaseDialog::setToolTipStrings(const QList<QString> &strings)
 
 QList<QString> CBaseDialog::toolTipStrings()
 {
-    return m_toolTipStrings;
+    return DefaultTexts(kContext, kToolTips, m_toolTipStrings);
 }
 
 bool CBaseDialog::eventFilter(QObject *watched, QEvent *event)
@@ -322,7 +329,7 @@ void CBaseDialog::OnUpdateSizeBtnState()
     CPushButton *button = m_ui->m_pDialogSizeBtn;
     const bool normal = !IsFullScreen(this) && !IsMaximized(this);
     const int tip = normal ? 2 : 3;
-    button->setToolTip(m_toolTipStrings.value(tip));
+    button->setToolTip(toolTipStrings().value(tip));
     // The title reports every resize: only a new name brings new rules, and
     // a button Qt has not polished yet takes them at its first polish.
     const QString name = normal ? QStringLiteral("m_pFullSizeBtn") : QStringLiteral("m_pNormalSizeBtn");
@@ -350,8 +357,8 @@ void CBaseDialog::applyTitleDirection()
 
 void CBaseDialog::applyButtonTips()
 {
-    m_ui->m_pDialogCloseBtn->setToolTip(m_toolTipStrings.value(0));
-    m_ui->m_pDialogMinBtn->setToolTip(m_toolTipStrings.value(1));
+    m_ui->m_pDialogCloseBtn->setToolTip(toolTipStrings().value(0));
+    m_ui->m_pDialogMinBtn->setToolTip(toolTipStrings().value(1));
 }
 
 } // namespace Tovalin

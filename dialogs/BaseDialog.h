@@ -88,7 +88,7 @@ protected:
     // True for the keys the library's dialogs never leave to Qt's default handling.
     static bool IsDialogKey(int key);
 
-private Q_SLOTS:
+private slots:
     void OnUpdateSizeBtnState();
 
 private:

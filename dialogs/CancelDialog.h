@@ -18,7 +18,7 @@ public:
                            const QString &cancellingText = QString(), const QString &moviePath = QString());
     ~CCancelDialog() override;
 
-Q_SIGNALS:
+signals:
     void SignalCancel();
 
 private:

@@ -33,11 +33,11 @@ public:
     // How often the stop state is looked at, in milliseconds.
     static constexpr int PollInterval = 500;
 
-Q_SIGNALS:
+signals:
     // The close glyph was clicked; the dialog stays open.
     void SignalCancel();
 
-public Q_SLOTS:
+public slots:
     // Accept at the next tick.
     void OnStopChaseByAccept();
     // Reject at the next tick.
@@ -49,7 +49,7 @@ public Q_SLOTS:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
-private Q_SLOTS:
+private slots:
     void OnTimeOut();
 
 private:

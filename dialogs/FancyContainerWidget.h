@@ -30,7 +30,7 @@ public:
     // replacement leaves it.
     void SetContentWidget(QWidget *widget);
 
-public Q_SLOTS:
+public slots:
     void OnCloseBtnClicked();
 
 protected:

@@ -70,7 +70,7 @@ public:
     QString videoPath() const { return m_videoPath; }
     QWidget *followedWindow() const { return m_followWindow.data(); }
 
-Q_SIGNALS:
+signals:
     void SignalReStartTime();
     void SignalPageChanged();
     void SignalSearchByImage(QString picture_directory, QDateTime capture_time, uint camera_id,
@@ -93,7 +93,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
-private Q_SLOTS:
+private slots:
     void OnClose();
     void OnCloseClicked();
     void OnReStartTime();

@@ -1,5 +1,6 @@
 #include "dialogs/ModalTipDialog.h"
 
+#include "foundation/DefaultText.h"
 #include "foundation/StyleProperty.h"
 #include "foundation/SvgUtils.h"
 #include "Label/Label.h"
@@ -33,9 +34,15 @@ const int kTallHeadingHeight = 236;
 
 } // namespace
 
-QList<QString> CModalTipDialog::m_constStrings = {
-    QStringLiteral("确定"), QStringLiteral("取消"), QStringLiteral("关闭"), QStringLiteral("成功"),
-    QStringLiteral("错误"), QStringLiteral("警告"), QStringLiteral("信息")};
+namespace {
+const char kContext[] = "Tovalin::CModalTipDialog";
+const char *const kCaptions[] = {QT_TRANSLATE_NOOP("Tovalin::CModalTipDialog", "确定"),
+    QT_TRANSLATE_NOOP("Tovalin::CModalTipDialog", "取消"), QT_TRANSLATE_NOOP("Tovalin::CModalTipDialog", "关闭"),
+    QT_TRANSLATE_NOOP("Tovalin::CModalTipDialog", "成功"), QT_TRANSLATE_NOOP("Tovalin::CModalTipDialog", "错误"),
+    QT_TRANSLATE_NOOP("Tovalin::CModalTipDialog", "警告"), QT_TRANSLATE_NOOP("Tovalin::CModalTipDialog", "信息")};
+} // namespace
+
+QList<QString> CModalTipDialog::m_constStrings = SourceTexts(kCaptions);
 
 CModalTipDialog::CModalTipDialog(QWidget *parent)
     : CBaseDialogWithBottom(parent)
@@ -199,12 +206,12 @@ void CModalTipDialog::setConstStrings(const QList<QString> &strings)
 
 QList<QString> CModalTipDialog::constStrings()
 {
-    return m_constStrings;
+    return DefaultTexts(kContext, kCaptions, m_constStrings);
 }
 
 QString CModalTipDialog::caption(int index)
 {
-    return m_constStrings.value(index);
+    return constStrings().value(index);
 }
 
 bool CModalTipDialog::eventFilter(QObject *watched, QEvent *event)

@@ -41,7 +41,7 @@ public:
     bool shadowIsShow() const;
     CShadowWidget *shadowWidget() const;
 
-Q_SIGNALS:
+signals:
     void nomalMessageClose();
 
 protected:
@@ -50,7 +50,7 @@ protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
-private Q_SLOTS:
+private slots:
     void OnClose();
     void OnCloseClicked();
 

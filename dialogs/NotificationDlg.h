@@ -41,13 +41,13 @@ public:
     CShadowWidget *shadowWidget() const;
     CSimplePagingCtrl *pagingCtrl() const { return m_pagingCtrl; }
 
-Q_SIGNALS:
+signals:
     void notificationDlgClose();
 
 protected:
     void showEvent(QShowEvent *event) override;
 
-private Q_SLOTS:
+private slots:
     void on_CurrentPageChange(int cur, int pre);
     void OnClose();
     void OnCloseClicked();

@@ -34,7 +34,7 @@ public:
     void setCloseEable();
     bool isCloseEnabled() const { return m_closeEnabled; }
 
-Q_SIGNALS:
+signals:
     void closed();
 
 protected:

@@ -37,11 +37,11 @@ public:
     // The nearest of widget and its ancestors whose property name is true.
     static QWidget *FindCoverWidget(const QString &propertyName, QWidget *widget);
 
-Q_SIGNALS:
+signals:
     void SignalQuitEventLoop();
     void SignalMousePressed();
 
-public Q_SLOTS:
+public slots:
     // Shows the overlay and blocks in a local loop until Quit, or until the
     // overlay or its cover widget is destroyed. May be nested; one Quit ends
     // every running Exec.

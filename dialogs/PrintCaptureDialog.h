@@ -43,7 +43,7 @@ public:
     // This dialog's own manager, alive as long as the dialog.
     CPrintManager *GetPrintManager() const { return m_printManager; }
 
-private Q_SLOTS:
+private slots:
     void OnUpdateTextEdit();
     void OnPreview();
 

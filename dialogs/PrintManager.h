@@ -25,7 +25,7 @@ public:
     // The printer of every later print (made on first use).
     QPrinter *GetPrinter();
 
-private Q_SLOTS:
+private slots:
     void OnPrintPreview(QPrinter *pPrint);
 
 private:

@@ -28,7 +28,7 @@ public:
     // when there is no picture or the file cannot be written.
     bool SaveSnapTo(const QString &path);
 
-Q_SIGNALS:
+signals:
     void SignalPreviewChanged(const QString &path);
     // After every save the user asked for: the path and whether it was written.
     void SignalSaveFinished(const QString &path, bool saved);
@@ -36,7 +36,7 @@ Q_SIGNALS:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
-private Q_SLOTS:
+private slots:
     void OnComboBoxChanged(const QString &path);
     void OnDragFile(QStringList strFileList);
     void OnSaveAsBtnClicked();

@@ -15,11 +15,6 @@ namespace Tovalin {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("CUiSnapshotInfoWnd", text);
-}
-
 CToolButton *fileButton(QWidget *parent, const char *name)
 {
     auto *button = new CToolButton(parent);

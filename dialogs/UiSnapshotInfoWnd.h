@@ -1,4 +1,7 @@
+// Internal header: not installed, not part of the library's interface.
 #pragma once
+
+#include <QtCore/QCoreApplication>
 
 class QGridLayout;
 class QSpacerItem;
@@ -16,6 +19,7 @@ class CToolButton;
 // buttons and the page bar. The object names are style-sheet hooks.
 class CUiSnapshotInfoWnd
 {
+    Q_DECLARE_TR_FUNCTIONS(CUiSnapshotInfoWnd)
 public:
     void setupUi(QWidget *window);
     void retranslateUi(QWidget *window);

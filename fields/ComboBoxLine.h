@@ -1,3 +1,4 @@
+// Internal header: not installed, not part of the library's interface.
 #pragma once
 
 #include <QtWidgets/QLineEdit>

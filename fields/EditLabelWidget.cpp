@@ -25,7 +25,7 @@ CEditLabelWidget::CEditLabelWidget(QWidget *parent)
     m_btnLayout->addWidget(m_addBtnLabel);
     m_btnLayout->addItem(new QSpacerItem(20, 20, QSizePolicy::Expanding, QSizePolicy::Expanding));
     m_btnLayout->setContentsMargins(0, 0, 0, 0);
-    m_addBtn->setText(QStringLiteral("新增标签"));
+    m_addBtn->setText(tr("新增标签"));
     m_addBtn->installEventFilter(this);
     connect(m_addBtn, &QPushButton::clicked, this, &CEditLabelWidget::onAddBtnClicked);
     m_addBtn->setFixedHeight(24);

@@ -154,7 +154,7 @@ void CMultiComboBox::showAllItem(bool show)
     if (show) {
         if (hasSelectAllRow())
             return;
-        insertItem(0, QIcon(), QStringLiteral("全部"), QString::fromLatin1(kSelectAllData));
+        insertItem(0, QIcon(), tr("全部"), QString::fromLatin1(kSelectAllData));
         const QModelIndex first = model()->index(0, 0);
         model()->setData(first, Qt::Unchecked, Qt::CheckStateRole);
         const Qt::ItemFlags flags = first.flags() | Qt::ItemIsUserCheckable;

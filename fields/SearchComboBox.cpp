@@ -42,7 +42,7 @@ void CSearchComboBox::initSubControl()
     if (lineEdit())
         connect(lineEdit(), &QLineEdit::textEdited, this, &CSearchComboBox::onTextEdited);
     if (CDropListView *list = dropListView()) {
-        list->setContentText(QStringLiteral("暂无结果"));
+        list->setContentText(tr("暂无结果"));
         setItemEmptyDrop(true);
         list->setContentViewShow(true);
     }

@@ -1,3 +1,8 @@
+// Start of the theme's path: registers the host's bundle, reads the mark
+// table, lays the host's colours over it, joins the style sheets, fills the
+// property singletons and registers the recoloured copy of the bundle.
+// docs/architecture.md ("A colour") follows a colour from here to a paint.
+
 #include "foundation/Initialization.h"
 
 #include "foundation/ColorUtils.h"

@@ -1,3 +1,8 @@
+// The theme's step from "Property.qss" to the property singletons: each
+// "qproperty-" entry of a class's block, its palette words translated, lands
+// in the Qt property of that name on the family's singleton, where widgets
+// read it when they paint. docs/architecture.md ("A colour") has the path.
+
 #include "foundation/PropertyStyleSheet.h"
 
 #include "foundation/AnchorProperty.h"

@@ -1,3 +1,4 @@
+// Internal header: not installed, not part of the library's interface.
 #pragma once
 
 // The one place of the library that reaches into Qt's private API: the CSS

@@ -7,6 +7,7 @@
 #include "widgets/ScrollBar.h"
 #include "widgets/ScrollBarDelegate.h"
 
+#include <QtCore/QEvent>
 #include <QtCore/QPointer>
 #include <QtCore/QSortFilterProxyModel>
 #include <QtCore/QTimer>
@@ -53,24 +54,17 @@ CAbstractItemView::CAbstractItemView(QWidget *parent)
     if (themed.isValid())
         m_colorGridLine = themed;
 
-    m_headerView = new CHeaderView(Qt::Horizontal, this);
-    setHeader(m_headerView);
-    m_headerView->setSectionsClickable(true);
-    m_headerView->setSectionsMovable(false);
-    m_headerView->setAutoScroll(true);
-    m_headerView->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    m_headerView->setTextElideMode(Qt::ElideRight);
-    connect(m_headerView, &QHeaderView::geometriesChanged, this, [this] {
-        // The overlay bar starts below the header unless the host set a gap.
-        if (m_scrollBarDelegate && m_scrollBarDelegate->headMargin(Qt::Vertical) == 0)
-            m_scrollBarDelegate->setHeadMargin(Qt::Vertical, m_headerView->height());
-    });
+    auto *headerView = new CHeaderView(Qt::Horizontal, this);
+    setHeader(headerView);
+    headerView->setSectionsClickable(true);
+    headerView->setSectionsMovable(false);
+    headerView->setAutoScroll(true);
+    headerView->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    headerView->setTextElideMode(Qt::ElideRight);
+    followHeader();
 
     setAllColumnsShowFocus(true);
 
-    connect(m_headerView, &CHeaderView::SignalCheckStateChanged, this, &CAbstractItemView::signalHeaderCheckStateChanged);
-    connect(m_headerView, &QHeaderView::sectionDoubleClicked, this, &CAbstractItemView::onSectionDoubleClicked);
-    connect(this, &CAbstractItemView::signalDoubleClickToResize, m_headerView, &CHeaderView::OnDoubleClickToResize);
     connect(this, &QAbstractItemView::clicked, this, &CAbstractItemView::onViewClicked);
 
     setItemDelegate(new CAbstractItemViewDelegate(this));
@@ -95,7 +89,8 @@ CAbstractItemView::~CAbstractItemView()
 {
     // Hiding the children in QWidget's destructor still emits their
     // signals; nothing of this class may answer them any more.
-    disconnect(m_headerView, nullptr, this, nullptr);
+    if (QHeaderView *current = header())
+        disconnect(current, nullptr, this, nullptr);
     if (m_scrollBarDelegate && m_scrollBarDelegate->verScrollBar())
         disconnect(m_scrollBarDelegate->verScrollBar(), nullptr, this, nullptr);
     for (const QMetaObject::Connection &connection : qAsConst(m_modelConnections))
@@ -105,7 +100,45 @@ CAbstractItemView::~CAbstractItemView()
 
 CHeaderView *CAbstractItemView::getHeaderView() const
 {
-    return m_headerView;
+    return qobject_cast<CHeaderView *>(header());
+}
+
+// Makes the view's connections to the header it holds now. A header installed
+// with setHeader becomes a child of the view, so its arrival is noticed here
+// and, for one that was a child already, at the next use of the header.
+void CAbstractItemView::followHeader()
+{
+    QHeaderView *current = header();
+    if (current == m_wiredHeader)
+        return;
+    for (const QMetaObject::Connection &connection : qAsConst(m_headerConnections))
+        disconnect(connection);
+    m_headerConnections.clear();
+    m_wiredHeader = current;
+    if (!current)
+        return;
+    m_headerConnections << connect(current, &QHeaderView::geometriesChanged, this, [this] {
+        // The overlay bar starts below the header unless the host set a gap.
+        if (m_scrollBarDelegate && m_scrollBarDelegate->headMargin(Qt::Vertical) == 0 && header())
+            m_scrollBarDelegate->setHeadMargin(Qt::Vertical, header()->height());
+    });
+    m_headerConnections << connect(current, &QHeaderView::sectionDoubleClicked, this,
+                                   &CAbstractItemView::onSectionDoubleClicked);
+    if (m_sortClicksWired)
+        m_headerConnections << connect(current, &QHeaderView::sectionClicked, this, &CAbstractItemView::onSortTable);
+    if (auto *checkHeader = qobject_cast<CHeaderView *>(current)) {
+        m_headerConnections << connect(checkHeader, &CHeaderView::SignalCheckStateChanged, this,
+                                       &CAbstractItemView::signalHeaderCheckStateChanged);
+        m_headerConnections << connect(this, &CAbstractItemView::signalDoubleClickToResize, checkHeader,
+                                       &CHeaderView::OnDoubleClickToResize);
+    }
+}
+
+void CAbstractItemView::childEvent(QChildEvent *event)
+{
+    QTreeView::childEvent(event);
+    if (event->type() == QEvent::ChildAdded || event->type() == QEvent::ChildPolished)
+        followHeader();
 }
 
 CScrollBarDelegate *CAbstractItemView::scrollBarDeleate() const
@@ -220,7 +253,10 @@ void CAbstractItemView::setSortEnabled(bool enable, int role)
     if (!enable)
         return;
     m_sortProxyModel->setSortRole(role);
-    connect(m_headerView, &QHeaderView::sectionClicked, this, &CAbstractItemView::onSortTable);
+    followHeader();
+    m_sortClicksWired = true;
+    if (header())
+        m_headerConnections << connect(header(), &QHeaderView::sectionClicked, this, &CAbstractItemView::onSortTable);
 }
 
 void CAbstractItemView::onSortTable(int)
@@ -246,13 +282,22 @@ QVariant CAbstractItemView::rowStateForHeader() const
 void CAbstractItemView::writeRowCheckStates(int first, int last, const QVariant &state)
 {
     QAbstractItemModel *itemModel = model();
-    m_headerView->SuspendCheckTracking(true);
+    CHeaderView *checkHeader = getHeaderView();
+    if (checkHeader)
+        checkHeader->SuspendCheckTracking(true);
     for (int row = first; row <= last; ++row) {
         const QModelIndex index = itemModel->index(row, 0);
         if (index.data(Qt::CheckStateRole) != state)
             itemModel->setData(index, state, Qt::CheckStateRole);
     }
-    m_headerView->SuspendCheckTracking(false);
+    if (checkHeader)
+        checkHeader->SuspendCheckTracking(false);
+}
+
+void CAbstractItemView::updateHeaderCheckState()
+{
+    if (CHeaderView *checkHeader = getHeaderView())
+        checkHeader->OnUpdateCheckState();
 }
 
 void CAbstractItemView::setModel(QAbstractItemModel *newModel)
@@ -267,6 +312,7 @@ void CAbstractItemView::setModel(QAbstractItemModel *newModel)
     if (newModel)
         m_modelConnections << connect(newModel, &QAbstractItemModel::rowsInserted, this,
                                       &CAbstractItemView::onCheckBoxRowsInserted);
+    followHeader();
     QTreeView::setModel(newModel);
     if (!model())
         return;
@@ -277,14 +323,17 @@ void CAbstractItemView::setModel(QAbstractItemModel *newModel)
     // Rows that come with a state keep it; the others take the header's.
     QAbstractItemModel *itemModel = model();
     const QVariant state = rowStateForHeader();
-    m_headerView->SuspendCheckTracking(true);
+    CHeaderView *checkHeader = getHeaderView();
+    if (checkHeader)
+        checkHeader->SuspendCheckTracking(true);
     for (int row = 0; row < itemModel->rowCount(); ++row) {
         const QModelIndex index = itemModel->index(row, 0);
         if (!index.data(Qt::CheckStateRole).isValid())
             itemModel->setData(index, state, Qt::CheckStateRole);
     }
-    m_headerView->SuspendCheckTracking(false);
-    m_headerView->OnUpdateCheckState();
+    if (checkHeader)
+        checkHeader->SuspendCheckTracking(false);
+    updateHeaderCheckState();
     m_allRowShowCheckBox = true;
 }
 
@@ -293,7 +342,7 @@ void CAbstractItemView::setAllRowShowCheckBox(bool show)
     if (!hasHeaderCheckBox())
         return;
     writeRowCheckStates(0, model()->rowCount() - 1, show ? rowStateForHeader() : QVariant());
-    m_headerView->OnUpdateCheckState();
+    updateHeaderCheckState();
     m_allRowShowCheckBox = show;
 }
 
@@ -308,11 +357,14 @@ void CAbstractItemView::onCheckBoxHeaderDataChaged(Qt::Orientation orientation, 
 {
     if (orientation != Qt::Horizontal || first > 0 || last < 0 || !hasHeaderCheckBox())
         return;
-    const int header = model()->headerData(0, Qt::Horizontal, Qt::CheckStateRole).toInt();
-    if (header == m_headerView->rowsCheckState())
+    // Only a CHeaderView counts the rows; under another header every change
+    // of the header's state is written through.
+    const int headerState = model()->headerData(0, Qt::Horizontal, Qt::CheckStateRole).toInt();
+    CHeaderView *checkHeader = getHeaderView();
+    if (checkHeader && headerState == checkHeader->rowsCheckState())
         return;
     writeRowCheckStates(0, model()->rowCount() - 1, m_allRowShowCheckBox ? rowStateForHeader() : QVariant());
-    m_headerView->OnUpdateCheckState();
+    updateHeaderCheckState();
 }
 
 QRect CAbstractItemView::checkBoxRect(const QModelIndex &index) const

@@ -7,6 +7,7 @@
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QPair>
 #include <QtCore/QPersistentModelIndex>
+#include <QtCore/QPointer>
 #include <QtCore/QVariant>
 #include <QtGui/QColor>
 #include <QtWidgets/QTreeView>
@@ -38,6 +39,8 @@ public:
     explicit CAbstractItemView(QWidget *parent = nullptr);
     ~CAbstractItemView() override;
 
+    // The view's header when it is a CHeaderView (a host may replace it with
+    // setHeader); null otherwise.
     CHeaderView *getHeaderView() const;
     CScrollBarDelegate *scrollBarDeleate() const;
 
@@ -90,6 +93,7 @@ protected slots:
 
 protected:
     void timerEvent(QTimerEvent *event) override;
+    void childEvent(QChildEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -111,8 +115,10 @@ private slots:
 
 private:
     void restartResizeTimer();
+    void followHeader();
     bool hasHeaderCheckBox() const;
     void writeRowCheckStates(int first, int last, const QVariant &state);
+    void updateHeaderCheckState();
     QVariant rowStateForHeader() const;
     void handleMouse(QMouseEvent *event);
     void handleHover(QHoverEvent *event);
@@ -142,7 +148,12 @@ private:
     QVariant m_alwaysShowArrowValue;
     QSortFilterProxyModel *m_sortProxyModel = nullptr;
     CScrollBarDelegate *m_scrollBarDelegate = nullptr;
-    CHeaderView *m_headerView = nullptr;
+    // The header the view's own connections were made to. QTreeView::setHeader
+    // deletes the header it replaces, so the view follows header() instead of
+    // keeping a pointer of its own.
+    QPointer<QHeaderView> m_wiredHeader;
+    QList<QMetaObject::Connection> m_headerConnections;
+    bool m_sortClicksWired = false;
     bool m_allRowShowCheckBox = true;
 
     // The glide after a gesture: steps left, their spacing, the speed at

@@ -237,6 +237,7 @@ void CColumnView::onViewClicked(const QModelIndex &index)
 
 void CColumnView::showEvent(QShowEvent *event)
 {
+    startOverIfPending();
     if (m_selectIndex.isValid() && selectionModel()) {
         const QModelIndex selected = m_selectIndex;
         selectionModel()->setCurrentIndex(selected, QItemSelectionModel::SelectCurrent);
@@ -252,13 +253,33 @@ void CColumnView::showEvent(QShowEvent *event)
     QColumnView::showEvent(event);
 }
 
+// Starting over makes a new first column, and a window being destroyed hides
+// its children too, when no child widget may be made any more: so the hide
+// only notes it, and a view destroyed before the next turn of the event loop
+// never does it.
 void CColumnView::hideEvent(QHideEvent *event)
 {
-    if (!m_selectIndex.isValid() && model() && model()->index(0, 0, rootIndex()).isValid()) {
-        m_firstColumn = true;
-        clearSelect();
+    if (shouldStartOver() && !m_startOverPending) {
+        m_startOverPending = true;
+        QMetaObject::invokeMethod(this, [this] { startOverIfPending(); }, Qt::QueuedConnection);
     }
     QColumnView::hideEvent(event);
+}
+
+bool CColumnView::shouldStartOver() const
+{
+    return !m_selectIndex.isValid() && model() && model()->index(0, 0, rootIndex()).isValid();
+}
+
+void CColumnView::startOverIfPending()
+{
+    if (!m_startOverPending)
+        return;
+    m_startOverPending = false;
+    if (!shouldStartOver())
+        return;
+    m_firstColumn = true;
+    clearSelect();
 }
 
 void CColumnView::clearSelect()

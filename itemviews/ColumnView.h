@@ -74,6 +74,8 @@ protected:
 private:
     QList<CColumnListView *> shownLists() const;
     void placeFromTheRight();
+    bool shouldStartOver() const;
+    void startOverIfPending();
 
     int m_editMode = NoEdit;
     int m_itemHeight;
@@ -82,6 +84,9 @@ private:
     QPersistentModelIndex m_selectIndex;
     bool m_firstColumn = true;
     bool m_clickSelect = false;
+    // A hide without a selection starts the columns over at the next turn of
+    // the event loop or at the next show, whichever comes first.
+    bool m_startOverPending = false;
     QPointer<QWidget> m_parentWidget;
     // The columns alive now; model records are checked against it before
     // they are followed.

@@ -568,115 +568,128 @@ void CCombination_ModelPrivate::OnSourceLayoutChanged()
     endLayout(source);
 }
 
-void CCombination_ModelPrivate::OnSourceRowsAboutToBeInserted(QModelIndex miSourceParent, int iStart, int iEnd)
+CCombinationRecord *CCombination_ModelPrivate::recordToAnnounce(CCombinationSource *source,
+                                                                const QModelIndex &sourceParent) const
+{
+    if (CCombinationRecord *record = recordOfSource(source, sourceParent, false))
+        return record;
+    // A parent without a record of its rows was shown as childless (or never
+    // asked for); when its own row is shown, its first children must still
+    // be announced under it, so its record is made now, before they come.
+    if (!sourceParent.isValid() || sourceParent.model() != source->model || sourceParent.column() >= q->columnCount())
+        return nullptr;
+    CCombinationRecord *parent = recordOfSource(source, sourceParent.parent(), false);
+    return parent ? childRecord(parent, sourceParent, true) : nullptr;
+}
+
+void CCombination_ModelPrivate::beginSourceRows(CCombinationPending::Kind kind, const QModelIndex &sourceParent,
+                                                int start, int end)
 {
     CCombinationSource *source = sourceOfSender();
     if (!source)
         return;
     beginSourceChange();
+    const bool insert = kind == CCombinationPending::Insert;
     CCombinationPending pending;
-    CCombinationRecord *record = recordOfSource(source, miSourceParent, false);
+    CCombinationRecord *record = insert ? recordToAnnounce(source, sourceParent)
+                                        : recordOfSource(source, sourceParent, false);
     if (record) {
-        if (iStart < 0 || iEnd < iStart || iStart > record->rows) {
-            pending.invalidInsert = true;
+        const int limit = insert ? start : end;
+        if (start < 0 || end < start || limit > record->rows - (insert ? 0 : 1)) {
+            pending.invalidInsert = insert;
             beginSourceReset(source, pending);
         } else {
-            pending.kind = CCombinationPending::Insert;
+            pending.kind = kind;
             pending.record = record;
-            q->beginInsertRows(proxyParentOf(record), record->rowOffset + iStart, record->rowOffset + iEnd);
+            const QModelIndex parent = proxyParentOf(record);
+            if (insert)
+                q->beginInsertRows(parent, record->rowOffset + start, record->rowOffset + end);
+            else
+                q->beginRemoveRows(parent, record->rowOffset + start, record->rowOffset + end);
         }
     }
     source->pending.append(pending);
 }
 
-void CCombination_ModelPrivate::OnSourceRowsInserted(QModelIndex miSourceParent, int iStart, int iEnd)
+void CCombination_ModelPrivate::endSourceRows(const QModelIndex &sourceParent, int start, int end)
 {
     CCombinationSource *source = sourceOfSender();
     if (!source)
         return;
     forgetLastSource();
-    const SourceChangeEnd end{this};
+    const SourceChangeEnd finish{this};
     CCombinationPending pending;
     if (!source->pending.isEmpty())
         pending = source->pending.takeLast();
-    switch (pending.kind) {
-    case CCombinationPending::Insert: {
-        CCombinationRecord *record = pending.record;
-        record->rows += iEnd - iStart + 1;
-        rekey(record);
-        if (!record->parent)
-            recomputeOffsets();
-        q->endInsertRows();
+    if (pending.kind != CCombinationPending::Nothing) {
+        finishPending(source, pending, end - start + 1);
         return;
     }
+    // Nothing of this parent was shown; a record made meanwhile is brought
+    // up to date.
+    if (CCombinationRecord *record = recordOfSource(source, sourceParent, false)) {
+        resync(record);
+        recomputeOffsets();
+    }
+}
+
+void CCombination_ModelPrivate::finishPending(CCombinationSource *source, const CCombinationPending &pending,
+                                              int count)
+{
+    switch (pending.kind) {
+    case CCombinationPending::Insert:
+        pending.record->rows += count;
+        rekey(pending.record);
+        recomputeOffsets();
+        q->endInsertRows();
+        return;
+    case CCombinationPending::Remove:
+        pending.record->rows -= count;
+        rekey(pending.record);
+        recomputeOffsets();
+        q->endRemoveRows();
+        return;
+    case CCombinationPending::Move:
+        if (pending.record != pending.other) {
+            pending.record->rows -= count;
+            pending.other->rows += count;
+        }
+        rekey(pending.record, pending.other);
+        recomputeOffsets();
+        q->endMoveRows();
+        return;
+    case CCombinationPending::Layout:
+        endLayout(source);
+        return;
     case CCombinationPending::Reset:
         if (pending.invalidInsert)
             qWarning("CCombinationModel: invalid inserted rows reported by source model");
         rebuildSource(source);
         q->endResetModel();
         return;
-    default:
-        // Nothing of this parent was shown; a record made meanwhile is
-        // brought up to date.
-        if (CCombinationRecord *record = recordOfSource(source, miSourceParent, false)) {
-            resync(record);
-            recomputeOffsets();
-        }
+    case CCombinationPending::Nothing:
         return;
     }
+}
+
+void CCombination_ModelPrivate::OnSourceRowsAboutToBeInserted(QModelIndex miSourceParent, int iStart, int iEnd)
+{
+    beginSourceRows(CCombinationPending::Insert, miSourceParent, iStart, iEnd);
+}
+
+void CCombination_ModelPrivate::OnSourceRowsInserted(QModelIndex miSourceParent, int iStart, int iEnd)
+{
+    endSourceRows(miSourceParent, iStart, iEnd);
 }
 
 void CCombination_ModelPrivate::OnSourceRowsAboutToBeRemoved(QModelIndex miSourceParent, int iStart, int iEnd)
 {
-    CCombinationSource *source = sourceOfSender();
-    if (!source)
-        return;
-    beginSourceChange();
-    CCombinationPending pending;
-    CCombinationRecord *record = recordOfSource(source, miSourceParent, false);
-    if (record) {
-        if (iStart < 0 || iEnd < iStart || iEnd >= record->rows) {
-            beginSourceReset(source, pending);
-        } else {
-            pending.kind = CCombinationPending::Remove;
-            pending.record = record;
-            q->beginRemoveRows(proxyParentOf(record), record->rowOffset + iStart, record->rowOffset + iEnd);
-        }
-    }
-    source->pending.append(pending);
+    beginSourceRows(CCombinationPending::Remove, miSourceParent, iStart, iEnd);
 }
 
 void CCombination_ModelPrivate::OnSourceRowsRemoved(QModelIndex miSourceParent, int iStart, int iEnd)
 {
-    CCombinationSource *source = sourceOfSender();
-    if (!source)
-        return;
-    forgetLastSource();
-    const SourceChangeEnd end{this};
-    CCombinationPending pending;
-    if (!source->pending.isEmpty())
-        pending = source->pending.takeLast();
-    switch (pending.kind) {
-    case CCombinationPending::Remove: {
-        CCombinationRecord *record = pending.record;
-        record->rows -= iEnd - iStart + 1;
-        rekey(record);
-        if (!record->parent)
-            recomputeOffsets();
-        q->endRemoveRows();
-        return;
-    }
-    case CCombinationPending::Reset:
-        rebuildSource(source);
-        q->endResetModel();
-        return;
-    default:
-        if (CCombinationRecord *record = recordOfSource(source, miSourceParent, false)) {
-            resync(record);
-            recomputeOffsets();
-        }
-        return;
-    }
+    endSourceRows(miSourceParent, iStart, iEnd);
 }
 
 void CCombination_ModelPrivate::OnSourceColumnsAboutToBeInserted(QModelIndex, int, int)
@@ -708,7 +721,7 @@ void CCombination_ModelPrivate::OnSourceRowsAboutToBeMoved(QModelIndex miSourceP
     beginSourceChange();
     CCombinationPending pending;
     CCombinationRecord *from = recordOfSource(source, miSourceParent, false);
-    CCombinationRecord *to = recordOfSource(source, miDestinationParent, false);
+    CCombinationRecord *to = recordToAnnounce(source, miDestinationParent);
     const int count = iEnd - iStart + 1;
     const bool fromValid = !from || (iStart >= 0 && iEnd >= iStart && iEnd < from->rows);
     const bool toValid = !to || (iDestination >= 0 && iDestination <= to->rows);
@@ -746,39 +759,7 @@ void CCombination_ModelPrivate::OnSourceRowsMoved(QModelIndex, int iStart, int i
     CCombinationPending pending;
     if (!source->pending.isEmpty())
         pending = source->pending.takeLast();
-    const int count = iEnd - iStart + 1;
-    switch (pending.kind) {
-    case CCombinationPending::Move:
-        if (pending.record != pending.other) {
-            pending.record->rows -= count;
-            pending.other->rows += count;
-        }
-        rekey(pending.record, pending.other);
-        recomputeOffsets();
-        q->endMoveRows();
-        return;
-    case CCombinationPending::Remove:
-        pending.record->rows -= count;
-        rekey(pending.record);
-        recomputeOffsets();
-        q->endRemoveRows();
-        return;
-    case CCombinationPending::Insert:
-        pending.record->rows += count;
-        rekey(pending.record);
-        recomputeOffsets();
-        q->endInsertRows();
-        return;
-    case CCombinationPending::Layout:
-        endLayout(source);
-        return;
-    case CCombinationPending::Reset:
-        rebuildSource(source);
-        q->endResetModel();
-        return;
-    case CCombinationPending::Nothing:
-        return;
-    }
+    finishPending(source, pending, iEnd - iStart + 1);
 }
 
 void CCombination_ModelPrivate::OnClearMapping()

@@ -1,3 +1,4 @@
+// Internal header: not installed, not part of the library's interface.
 #pragma once
 
 #include "foundation/Global.h"
@@ -117,6 +118,15 @@ public:
                                        bool create) const;
     QModelIndex proxyToSource(const QModelIndex &proxy) const;
     QModelIndex sourceToProxy(const QModelIndex &source) const;
+
+    // The record of a source parent that rows are coming to: the one there
+    // is, or a new one when the parent's own row is shown.
+    CCombinationRecord *recordToAnnounce(CCombinationSource *source, const QModelIndex &sourceParent) const;
+    // The two halves of a source's row insert or removal (kind Insert or
+    // Remove), and the end of any change a source announced.
+    void beginSourceRows(CCombinationPending::Kind kind, const QModelIndex &sourceParent, int start, int end);
+    void endSourceRows(const QModelIndex &sourceParent, int start, int end);
+    void finishPending(CCombinationSource *source, const CCombinationPending &pending, int count);
 
     void rekey(CCombinationRecord *record, CCombinationRecord *other = nullptr);
     void resync(CCombinationRecord *record);

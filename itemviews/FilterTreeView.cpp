@@ -1,8 +1,14 @@
+// The filtered, paged tree: a source model under two sort/filter proxies (the
+// whole filtered tree, and the current page by its page tag), with filter,
+// page and resize passes run off the GUI thread behind the busy dialog.
+// docs/architecture.md ("A row") follows a row through this loop.
+
 #include "itemviews/FilterTreeView.h"
 
 #include "dialogs/WaitWatcher.h"
 #include "itemviews/HeaderView.h"
 #include "itemviews/ItemDataRole.h"
+#include "itemviews/MissingValueOrder.h"
 #include "itemviews/SortFilterProxyModel.h"
 #include "itemviews/TableDelegate.h"
 #include "itemviews/TreeViewItem.h"
@@ -249,14 +255,20 @@ protected:
         return verdict == 1;
     }
 
-    // Qt's order, from texts read once per row: a text on the left compares
-    // as text (with the sort's case and locale settings) whatever the right
-    // holds; other left values go to Qt.
+    // Qt's order, from texts read once per row: cells without data go after
+    // the others; a text on the left compares as text (with the sort's case
+    // and locale settings) with whatever else the right holds; other left
+    // values go to Qt.
     bool lessThan(const QModelIndex &left, const QModelIndex &right) const override
     {
         const SortKey *l = Key(left);
-        const SortKey *r = l && l->text ? Key(right) : nullptr;
+        const SortKey *r = l ? Key(right) : nullptr;
         if (!r)
+            return CSortFilterProxyModel::lessThan(left, right);
+        bool less = false;
+        if (OrderMissingValues(l->missing, r->missing, &less))
+            return less;
+        if (!l->text)
             return CSortFilterProxyModel::lessThan(left, right);
         if (isSortLocaleAware())
             return l->value.localeAwareCompare(r->value) < 0;
@@ -268,6 +280,7 @@ private:
     {
         QString value;
         bool text = false;
+        bool missing = false;
         bool known = false;
     };
 
@@ -290,6 +303,7 @@ private:
         if (!key.known) {
             const QVariant value = index.data(sortRole());
             key.text = value.userType() == QMetaType::QString;
+            key.missing = !value.isValid();
             key.value = value.toString();
             key.known = true;
         }

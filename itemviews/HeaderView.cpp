@@ -2,6 +2,7 @@
 
 #include "Button/IconPushButton.h"
 #include "Label/Label.h"
+#include "foundation/StyleKind.h"
 #include "foundation/StyleSheetManager.h"
 #include "foundation/SvgUtils.h"
 #include "foundation/TableProperty.h"
@@ -544,8 +545,8 @@ bool CHeaderView::ChangeFliterButtonColor(int section)
     CIconPushButton *button = m_filterButtons.value(section);
     if (!button || section < 0 || section >= count())
         return false;
-    const QByteArray svg = TransSvgimgColor(QString::fromLatin1(kActiveFilterImage), GetMarkColor(QStringLiteral("neutral")),
-                                            GetMarkColor(QStringLiteral("brand")));
+    const QByteArray svg = TransSvgimgColor(QString::fromLatin1(kActiveFilterImage), GetMarkColor(STYLE_NEUTRAL),
+                                            GetMarkColor(STYLE_BRAND));
     button->setIcon(QIcon(GetSvgImageByDPR(svg, kIconSize, devicePixelRatioF())));
     viewport()->update();
     return true;

@@ -1,6 +1,7 @@
 #include "itemviews/StandardItem.h"
 
 #include "itemviews/ItemDataRole.h"
+#include "itemviews/MissingValueOrder.h"
 
 #include <QtGui/QBrush>
 #include <QtGui/QPalette>
@@ -62,8 +63,12 @@ bool CStandardItem::operator<(const QStandardItem &other) const
 {
     const int role = model() ? model()->sortRole() : int(Qt::DisplayRole);
     const QVariant mine = data(role);
+    const QVariant theirs = other.data(role);
+    bool less = false;
+    if (OrderMissingValues(mine, theirs, &less))
+        return less;
     if (m_bLocalAware && mine.type() == QVariant::String)
-        return QString::localeAwareCompare(mine.toString(), other.data(role).toString()) < 0;
+        return QString::localeAwareCompare(mine.toString(), theirs.toString()) < 0;
     return QStandardItem::operator<(other);
 }
 

@@ -1,3 +1,8 @@
+// The table's cells: painted from the model's roles, edited through the
+// editors the editor roles ask for, and written back to the model (the
+// edited value, the hover and press highlight). docs/architecture.md
+// ("A row") shows where the delegate sits between view and model.
+
 #include "itemviews/TableDelegate.h"
 
 #include "Button/LinkButton.h"

@@ -3,6 +3,7 @@
 #include "Label/Label.h"
 #include "foundation/SvgUtils.h"
 #include "itemviews/ColorLineTreeDelegate.h"
+#include "itemviews/DragPayload.h"
 #include "itemviews/ItemDataRole.h"
 
 #include <QtCore/QMimeData>
@@ -609,11 +610,17 @@ void CTreeView::onFinshAsynchronous(const QModelIndex &index)
 
 void CTreeView::ClearAsynchronousLabel()
 {
+    const QList<QPersistentModelIndex> rows = m_labelRows.values();
     const QList<CLabel *> labels = m_asynchronousLabels;
     for (CLabel *label : labels)
         endLabel(label);
     m_asynchronousLabels.clear();
     m_labelRows.clear();
+    // The rows that are still there no longer point to a deleted label.
+    for (const QPersistentModelIndex &row : rows) {
+        if (row.isValid() && row.data(LoadingLabelRole).isValid())
+            const_cast<QAbstractItemModel *>(row.model())->setData(row, QVariant(), LoadingLabelRole);
+    }
 }
 
 // The labels of the removed rows and of everything under them.
@@ -864,7 +871,10 @@ void CTreeView::startDrag(Qt::DropActions supportedActions)
     const QModelIndexList indexes = selectedIndexes();
     if (indexes.isEmpty() || !indexes.first().isValid())
         return;
-    QMimeData *data = model()->mimeData(indexes);
+    // The roles this view writes for itself (the loading label's pointer,
+    // geometry and hover of the moment) mean nothing in a dropped copy.
+    QMimeData *data = CDragPayload::Create(model(), indexes,
+                                           {LoadingLabelRole, TreeArrowRectRole, TreeCheckRectRole, TreeCheckNoHoverRole});
     if (!data)
         return;
     const QString text = indexes.first().data(Qt::DisplayRole).toString();

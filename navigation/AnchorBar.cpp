@@ -30,7 +30,8 @@ CAnchorBar::CAnchorBar(QWidget *parent)
     , m_selection(new Selection)
 {
     setAutoFillBackground(true);
-    setStyleSheet(CAnchor::restingStyleSheet());
+    m_restingSheet = CAnchor::restingStyleSheet();
+    setStyleSheet(m_restingSheet);
 }
 
 CAnchorBar::~CAnchorBar()
@@ -244,9 +245,11 @@ void CAnchorBar::setAnchorBarWidth()
 {
     if (m_groups.isEmpty())
         return;
-    QLabel *label = m_groups.first()->first->titleLabel();
-    label->ensurePolished();
-    QFont font = label->font();
+    // Polishing the anchor, not only its title, lets a sheet the anchor
+    // takes later (a selection before the bar is shown) repolish the title.
+    CAnchor *sample = m_groups.first()->first;
+    sample->ensurePolished();
+    QFont font = sample->titleLabel()->font();
     font.setWeight(QFont::DemiBold);
     int widest = 0;
     for (const Group *group : qAsConst(m_groups)) {
@@ -284,10 +287,15 @@ void CAnchorBar::resizeEvent(QResizeEvent *event)
 bool CAnchorBar::event(QEvent *event)
 {
     if (event->type() == QEvent::StyleChange) {
-        // Setting the sheet sends another style change, which finds it set.
-        const QString resting = CAnchor::restingStyleSheet();
-        if (styleSheet() != resting)
-            setStyleSheet(resting);
+        // The resting sheet follows the theme's colours while it is the
+        // bar's own. Setting it sends another style change, which finds it set.
+        if (styleSheet() == m_restingSheet) {
+            const QString resting = CAnchor::restingStyleSheet();
+            if (resting != m_restingSheet) {
+                m_restingSheet = resting;
+                setStyleSheet(resting);
+            }
+        }
         QPalette palette = this->palette();
         const QColor background = CAnchorProperty::Instance().m_anchorBackGroundColor;
         palette.setBrush(QPalette::Active, QPalette::Window, background);

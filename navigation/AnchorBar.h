@@ -91,6 +91,9 @@ private:
     // re-measures every title whenever one is added or renamed.
     QHash<QString, int> m_titleWidths;
     QFont m_titleWidthFont;
+    // The resting sheet the bar last set on itself; once the host sets a
+    // sheet of its own, the bar leaves it alone.
+    QString m_restingSheet;
 };
 
 } // namespace Tovalin

@@ -1,6 +1,7 @@
 #include "navigation/BasePagingCtrl.h"
 
 #include "Button/IconPushButton.h"
+#include "foundation/DefaultText.h"
 #include "foundation/StyleProperty.h"
 #include "navigation/PagingButtons.h"
 
@@ -9,8 +10,14 @@
 
 namespace Tovalin {
 
-QString CBasePagingCtrl::m_preGroupTips = QStringLiteral("向前五页");
-QString CBasePagingCtrl::m_nextGroupTips = QStringLiteral("向后五页");
+namespace {
+const char kContext[] = "Tovalin::CBasePagingCtrl";
+const char kPreGroupTips[] = QT_TRANSLATE_NOOP("Tovalin::CBasePagingCtrl", "向前五页");
+const char kNextGroupTips[] = QT_TRANSLATE_NOOP("Tovalin::CBasePagingCtrl", "向后五页");
+} // namespace
+
+QString CBasePagingCtrl::m_preGroupTips = QString::fromUtf8(kPreGroupTips);
+QString CBasePagingCtrl::m_nextGroupTips = QString::fromUtf8(kNextGroupTips);
 
 namespace {
 constexpr int kGroupStep = 5;
@@ -48,8 +55,8 @@ void CBasePagingCtrl::initSubControl()
 
     m_preGroupButton = CreatePagingButton(this, QStringLiteral("preGroupButton"));
     m_nextGroupButton = CreatePagingButton(this, QStringLiteral("nextGroupButton"));
-    m_preGroupButton->setToolTip(m_preGroupTips);
-    m_nextGroupButton->setToolTip(m_nextGroupTips);
+    m_preGroupButton->setToolTip(DefaultText(kContext, kPreGroupTips, m_preGroupTips));
+    m_nextGroupButton->setToolTip(DefaultText(kContext, kNextGroupTips, m_nextGroupTips));
     m_preGroupButton->hide();
     m_nextGroupButton->hide();
     connect(m_preGroupButton, &QAbstractButton::clicked, this, &CBasePagingCtrl::onPreGroupButtonClick);

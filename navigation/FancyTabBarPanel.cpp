@@ -2,6 +2,7 @@
 
 #include "Button/DropDownTextButton.h"
 #include "Button/IconPushButton.h"
+#include "foundation/DefaultText.h"
 #include "foundation/StyleSheetManager.h"
 #include "foundation/TabBarProperty.h"
 #include "itemviews/BackgroundDelegate.h"
@@ -17,7 +18,12 @@
 
 namespace Tovalin {
 
-QString CFancyTabBarPanel::m_menuButtonText = QStringLiteral("全部");
+namespace {
+const char kContext[] = "Tovalin::CFancyTabBarPanel";
+const char kMenuButtonText[] = QT_TRANSLATE_NOOP("Tovalin::CFancyTabBarPanel", "全部");
+} // namespace
+
+QString CFancyTabBarPanel::m_menuButtonText = QString::fromUtf8(kMenuButtonText);
 
 namespace {
 
@@ -58,7 +64,7 @@ void CFancyTabBarPanel::initSubControl()
     m_bottomBorder->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 
     m_menuButton = new CDropDownTextButton(this);
-    m_menuButton->setText(m_menuButtonText);
+    m_menuButton->setText(DefaultText(kContext, kMenuButtonText, m_menuButtonText));
     m_menuView = new CDropListView(this);
     m_menuView->setBackGroundDelegate(new CBackgroundDelegate(m_menuView));
     m_menuView->setWidthExpand(true, 120, 320);

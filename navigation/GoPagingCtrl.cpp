@@ -3,6 +3,7 @@
 #include "Button/PushButton.h"
 #include "Label/Label.h"
 #include "fields/BaseComboBox.h"
+#include "foundation/DefaultText.h"
 #include "foundation/StyleProperty.h"
 #include "navigation/BasePagingCtrl.h"
 #include "navigation/SimplePagingCtrl.h"
@@ -55,10 +56,13 @@ int sizeHintWidth(const QWidget *widget)
     return qBound(widget->minimumWidth(), widget->sizeHint().width(), widget->maximumWidth());
 }
 
+const char kContext[] = "Tovalin::CGoPagingCtrl";
+const char *const kConstStrings[] = {
+    QT_TRANSLATE_NOOP("Tovalin::CGoPagingCtrl", "共%1条"), QT_TRANSLATE_NOOP("Tovalin::CGoPagingCtrl", "%1 条/页"),
+    QT_TRANSLATE_NOOP("Tovalin::CGoPagingCtrl", "/%1页"), QT_TRANSLATE_NOOP("Tovalin::CGoPagingCtrl", "跳转")};
 } // namespace
 
-QList<QString> CGoPagingCtrl::m_constStrings{QStringLiteral("共%1条"), QStringLiteral("%1 条/页"),
-                                             QStringLiteral("/%1页"), QStringLiteral("跳转")};
+QList<QString> CGoPagingCtrl::m_constStrings = SourceTexts(kConstStrings);
 
 CGoPagingCtrl::CGoPagingCtrl(QWidget *parent)
     : QFrame(parent)
@@ -93,8 +97,8 @@ void CGoPagingCtrl::initSubControl()
     setGotoValidator(emptyOnlyValidator(this));
     m_gotoEdit->installEventFilter(this);
 
-    m_pagesLabel = new CLabel(m_constStrings.value(2).arg(0), this);
-    m_gotoButton = new CPushButton(m_constStrings.value(3), this);
+    m_pagesLabel = new CLabel(constStrings().value(2).arg(0), this);
+    m_gotoButton = new CPushButton(constStrings().value(3), this);
     connect(m_gotoButton, &QAbstractButton::clicked, this, &CGoPagingCtrl::onGotoButtonClicked);
 
     auto *layout = new QHBoxLayout(this);
@@ -134,7 +138,7 @@ void CGoPagingCtrl::setPageCount(int count)
         setGotoValidator(new CPageIntValidator(1, count, this));
         m_gotoEdit->setText(QString::number(currentPage() + 1));
     }
-    m_pagesLabel->setText(m_constStrings.value(2).arg(count));
+    m_pagesLabel->setText(constStrings().value(2).arg(count));
 }
 
 int CGoPagingCtrl::pageCount() const
@@ -155,7 +159,7 @@ void CGoPagingCtrl::setMaxCount(int count)
 
 void CGoPagingCtrl::showTotal()
 {
-    m_totalLabel->setText(m_constStrings.value(0).arg(m_number));
+    m_totalLabel->setText(constStrings().value(0).arg(m_number));
     m_totalLabel->show();
     m_pageSizeBox->show();
 }
@@ -171,7 +175,7 @@ void CGoPagingCtrl::setNumber(int total, QList<int> sizes)
         // Clearing reports -1 and the first item added becomes current.
         m_pageSizeBox->clear();
         for (int size : qAsConst(sizes))
-            m_pageSizeBox->addItem(m_constStrings.value(1).arg(size), size);
+            m_pageSizeBox->addItem(constStrings().value(1).arg(size), size);
         if (sizes.first() > 0)
             setPageCount(pagesFor(total, sizes.first()));
     }
@@ -317,6 +321,11 @@ void CGoPagingCtrl::showSubControl(int bits)
         m_pagesLabel->setVisible(bits & GotoField);
         m_gotoButton->setVisible(bits & GotoField);
     }
+}
+
+QList<QString> CGoPagingCtrl::constStrings()
+{
+    return DefaultTexts(kContext, kConstStrings, m_constStrings);
 }
 
 void CGoPagingCtrl::setConstStrings(const QList<QString> &strings)

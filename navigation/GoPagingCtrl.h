@@ -51,7 +51,7 @@ public:
 
     // "共%1条", "%1 条/页", "/%1页", "跳转"; a shorter list changes nothing.
     static void setConstStrings(const QList<QString> &strings);
-    static QList<QString> constStrings() { return m_constStrings; }
+    static QList<QString> constStrings();
 
 signals:
     void currentChange(int cur, int pre);

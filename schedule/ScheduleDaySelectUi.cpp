@@ -72,7 +72,6 @@ void ScheduleDaySelect::setupUi(QFrame *form)
 
 void ScheduleDaySelect::retranslateUi(QFrame *form)
 {
-    const auto tr = [](const char *text) { return QCoreApplication::translate("ScheduleDaySelect", text); };
     form->setWindowTitle(tr("Form"));
     pAllChkBox->setText(tr("All"));
     pMonChkBox->setText(tr("Monday"));

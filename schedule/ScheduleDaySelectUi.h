@@ -1,4 +1,7 @@
+// Internal header: not installed, not part of the library's interface.
 #pragma once
+
+#include <QtCore/QCoreApplication>
 
 class QButtonGroup;
 class QFrame;
@@ -14,6 +17,7 @@ namespace Ui {
 // The form of the day selector pop-up. The object names are style-sheet hooks.
 class ScheduleDaySelect
 {
+    Q_DECLARE_TR_FUNCTIONS(ScheduleDaySelect)
 public:
     void setupUi(QFrame *form);
     void retranslateUi(QFrame *form);

@@ -105,7 +105,6 @@ void ScheduleWidgetClass::setupUi(QWidget *form)
 
 void ScheduleWidgetClass::retranslateUi(QWidget *form)
 {
-    const auto tr = [](const char *text) { return QCoreApplication::translate("ScheduleWidgetClass", text); };
     form->setWindowTitle(tr("Form"));
     m_pBtnContinuous->setText(tr("Continuous"));
     m_pBtnEvent->setText(tr("Event Recording"));

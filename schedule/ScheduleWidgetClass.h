@@ -1,5 +1,7 @@
+// Internal header: not installed, not part of the library's interface.
 #pragma once
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QList>
 
 class QGridLayout;
@@ -21,6 +23,7 @@ namespace Ui {
 // style-sheet hooks.
 class ScheduleWidgetClass
 {
+    Q_DECLARE_TR_FUNCTIONS(ScheduleWidgetClass)
 public:
     void setupUi(QWidget *form);
     void retranslateUi(QWidget *form);

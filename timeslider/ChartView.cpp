@@ -4,6 +4,7 @@
 #include "Button/ToolButton.h"
 #include "Label/Label.h"
 #include "foundation/IconFontLoader.h"
+#include "foundation/MemberAccessors.h"
 #include "timeslider/ChartStyleOption.h"
 #include "widgets/Frame.h"
 
@@ -176,19 +177,14 @@ CFrame *CChartView::GetFilterFrame() const
     return m_pFilterFrame;
 }
 
-#define TOVALIN_CHART_PROPERTY(Type, Name, member)                                                           \
-    Type CChartView::Get##Name() const { return member; }                                                    \
-    void CChartView::Set##Name(const Type &value) { member = value; }
-
-TOVALIN_CHART_PROPERTY(QColor, ColorAxisName, m_colorAxisName)
-TOVALIN_CHART_PROPERTY(QColor, ColorAxisText, m_colorAxisText)
-TOVALIN_CHART_PROPERTY(QColor, ColorAxisSmallText, m_colorAxisSmallText)
-TOVALIN_CHART_PROPERTY(QColor, ColorScaleLine, m_colorScaleLine)
-TOVALIN_CHART_PROPERTY(QColor, ColorMidLineTimeText, m_colorMidLineTimeText)
-TOVALIN_CHART_PROPERTY(QColor, ColorMidLine, m_colorMidLine)
-TOVALIN_CHART_PROPERTY(QColor, ColorMouseText, m_colorMouseText)
-TOVALIN_CHART_PROPERTY(QColor, ColorTag, m_colorTag)
-#undef TOVALIN_CHART_PROPERTY
+TOVALIN_MEMBER_ACCESSORS(CChartView, QColor, GetColorAxisName, SetColorAxisName, m_colorAxisName)
+TOVALIN_MEMBER_ACCESSORS(CChartView, QColor, GetColorAxisText, SetColorAxisText, m_colorAxisText)
+TOVALIN_MEMBER_ACCESSORS(CChartView, QColor, GetColorAxisSmallText, SetColorAxisSmallText, m_colorAxisSmallText)
+TOVALIN_MEMBER_ACCESSORS(CChartView, QColor, GetColorScaleLine, SetColorScaleLine, m_colorScaleLine)
+TOVALIN_MEMBER_ACCESSORS(CChartView, QColor, GetColorMidLineTimeText, SetColorMidLineTimeText, m_colorMidLineTimeText)
+TOVALIN_MEMBER_ACCESSORS(CChartView, QColor, GetColorMidLine, SetColorMidLine, m_colorMidLine)
+TOVALIN_MEMBER_ACCESSORS(CChartView, QColor, GetColorMouseText, SetColorMouseText, m_colorMouseText)
+TOVALIN_MEMBER_ACCESSORS(CChartView, QColor, GetColorTag, SetColorTag, m_colorTag)
 
 bool CChartView::GetShowMidLine() const
 {

@@ -3,6 +3,7 @@
 #include "Button/PushButton.h"
 #include "Button/ToolButton.h"
 #include "Label/Label.h"
+#include "foundation/MemberAccessors.h"
 #include "timeslider/ChartStyleOption.h"
 #include "widgets/Frame.h"
 
@@ -45,19 +46,14 @@ bool CMultiChartView::IsSimplifyMode() const
     return m_bSimplify;
 }
 
-#define TOVALIN_MULTI_PROPERTY(Type, Name, member)                                                           \
-    Type CMultiChartView::Get##Name() const { return member; }                                               \
-    void CMultiChartView::Set##Name(const Type &value) { member = value; }
-
-TOVALIN_MULTI_PROPERTY(QColor, ColorTopBackground, m_colorTopBackground)
-TOVALIN_MULTI_PROPERTY(QColor, ColorGridLine, m_colorGridLine)
-TOVALIN_MULTI_PROPERTY(QColor, ColorLeftChartBackground, m_colorLeftChartBackground)
-TOVALIN_MULTI_PROPERTY(QColor, ColorRightChartBackground, m_colorRightChartBackground)
-TOVALIN_MULTI_PROPERTY(QColor, ColorSelectGridLine, m_colorSelectGridLine)
-TOVALIN_MULTI_PROPERTY(QColor, ColorSelectRect, m_colorSelectRect)
-TOVALIN_MULTI_PROPERTY(QPixmap, PixTag, m_pixTag)
-TOVALIN_MULTI_PROPERTY(QPixmap, PixLock, m_pixLock)
-#undef TOVALIN_MULTI_PROPERTY
+TOVALIN_MEMBER_ACCESSORS(CMultiChartView, QColor, GetColorTopBackground, SetColorTopBackground, m_colorTopBackground)
+TOVALIN_MEMBER_ACCESSORS(CMultiChartView, QColor, GetColorGridLine, SetColorGridLine, m_colorGridLine)
+TOVALIN_MEMBER_ACCESSORS(CMultiChartView, QColor, GetColorLeftChartBackground, SetColorLeftChartBackground, m_colorLeftChartBackground)
+TOVALIN_MEMBER_ACCESSORS(CMultiChartView, QColor, GetColorRightChartBackground, SetColorRightChartBackground, m_colorRightChartBackground)
+TOVALIN_MEMBER_ACCESSORS(CMultiChartView, QColor, GetColorSelectGridLine, SetColorSelectGridLine, m_colorSelectGridLine)
+TOVALIN_MEMBER_ACCESSORS(CMultiChartView, QColor, GetColorSelectRect, SetColorSelectRect, m_colorSelectRect)
+TOVALIN_MEMBER_ACCESSORS(CMultiChartView, QPixmap, GetPixTag, SetPixTag, m_pixTag)
+TOVALIN_MEMBER_ACCESSORS(CMultiChartView, QPixmap, GetPixLock, SetPixLock, m_pixLock)
 
 bool CMultiChartView::GetOpenSelectRect() const
 {

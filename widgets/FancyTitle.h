@@ -33,12 +33,12 @@ public:
     // The outline of rubber-band drags; it lives as long as the title bar.
     CMoveRubberBand *moveRubberBand() const;
 
-Q_SIGNALS:
+signals:
     void SignalWndSizeStatusChanged();
     void SignalMoveChangingSize();
     void SignalMovingStateChanged(bool moving);
 
-public Q_SLOTS:
+public slots:
     // Maximises (or goes full screen, after the maximise mode) or restores.
     void OnWidgetSizeChange();
     // Spreads a CWidget window over the screens it touches.

@@ -28,14 +28,14 @@ public:
     // Show the how-to-leave hint when OnChangeScreen enters full screen.
     void SetEnableFullScreenHint(bool enable);
 
-Q_SIGNALS:
+signals:
     void SignalScreenChanged();
     void SignalExitSreenFull();  // kept for hosts that connect to it; never emitted
     void SignalEnterSreenFull(int screen_width);
     void SignalExitFullScreen();
     void RestoreLayout();
 
-public Q_SLOTS:
+public slots:
     void OnChangeScreen();
 
 protected:

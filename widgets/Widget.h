@@ -32,7 +32,7 @@ public:
     void setMargin(unsigned int margin);
     unsigned int margin() const;
 
-public Q_SLOTS:
+public slots:
     // Spreads the window over every screen one of its corners lies on.
     void OnScreenClicked();
 

@@ -1,6 +1,8 @@
 #include "Button/PrimaryButton.h"
 #include "Button/PushButton.h"
+#include "calendar/CalendarDatePopup.h"
 #include "calendar/CalendarDateWidget.h"
+#include "calendar/CalendarTimeWidget.h"
 #include "calendar/CalendarView.h"
 #include "calendar/MonthTimeEditPopup.h"
 #include "calendar/YearTimeEditPopup.h"
@@ -211,6 +213,36 @@ private slots:
         QTest::mouseClick(panel, Qt::LeftButton, Qt::NoModifier, QPoint(4, panel->height() - 4));
         QVERIFY(!year->isVisible());
         QCOMPARE(popups.last().at(0).toBool(), false);
+    }
+
+    void hostCaptionsReachLaterPanelsAndPopups()
+    {
+        CCalendarTimeWidget::setButtonText(QStringLiteral("OK"), QStringLiteral("Today"), QStringLiteral("This week"));
+        CCalendarDateWidget later;
+        CCalendarDatePopup popup;
+        CCalendarTimeWidget::setButtonText(QStringLiteral("确定"), QStringLiteral("今天"), QStringLiteral("本周"));
+        for (CCalendarDateWidget *built : {&later, static_cast<CCalendarDateWidget *>(&popup)}) {
+            QCOMPARE(built->GetConfirmBtn()->text(), QStringLiteral("OK"));
+            QCOMPARE(built->GetCurrentBtn()->text(), QStringLiteral("This week"));
+        }
+        QCOMPARE(panel->GetConfirmBtn()->text(), QStringLiteral("确定"));
+    }
+
+    void squeezedPanelOpensPickerWithoutNegativeOverlay()
+    {
+        panel->setFixedHeight(60);
+        QCoreApplication::processEvents();
+        Test::WarningCollector warnings;
+        QTest::mouseClick(panel, Qt::LeftButton, Qt::NoModifier, calendar()->GetMonthLabelRect().center());
+        QVERIFY(panel->findChild<CMonthTimeEditPopup *>()->isVisible());
+        QVERIFY2(!warnings.contains(QStringLiteral("Negative sizes")), qPrintable(warnings.messages().join('\n')));
+        QFrame *overlay = nullptr;
+        for (QFrame *frame : panel->findChildren<QFrame *>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (frame->metaObject() == &QFrame::staticMetaObject)
+                overlay = frame;
+        }
+        QVERIFY(overlay && overlay->isVisible());
+        QCOMPARE(overlay->minimumHeight(), 0);
     }
 };
 

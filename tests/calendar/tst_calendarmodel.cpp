@@ -1,5 +1,6 @@
 #include "CalendarTestSupport.h"
 
+#include <QtTest/QAbstractItemModelTester>
 #include <QtTest/QtTest>
 
 using namespace Tovalin;
@@ -19,6 +20,29 @@ private slots:
         QCOMPARE(model.rowCount(), 6);
         QCOMPARE(model.columnCount(), 7);
         QCOMPARE(model.data(model.index(3, 3), Qt::TextAlignmentRole).toInt(), 132);
+    }
+
+    // A table model: no cell has rows or columns of its own, through every
+    // change of the month, the header and the limits.
+    void cellsHaveNoChildren()
+    {
+        CCalendarModel model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        const QModelIndex cell = model.index(3, 3);
+        QVERIFY(cell.isValid());
+        QCOMPARE(model.rowCount(cell), 0);
+        QCOMPARE(model.columnCount(cell), 0);
+        QVERIFY(!static_cast<QAbstractItemModel &>(model).hasChildren(cell));
+        QVERIFY(!model.index(0, 0, cell).isValid());
+        model.ShowMonth(2024, 2);
+        model.SetHorizontalHeaderFormat(struCalendarData::HeaderNone);
+        model.SetFirstColumnDay(Qt::Sunday);
+        model.SetRange(QDate(2024, 2, 5), QDate(2024, 2, 20));
+        model.SetDate(QDate(2024, 2, 10));
+        model.SetHorizontalHeaderFormat(struCalendarData::HeaderDayNames);
+        model.SetOtherDayShown(false);
+        QCOMPARE(model.rowCount(model.index(7, 6)), 0);
+        QCOMPARE(model.columnCount(model.index(7, 6)), 0);
     }
 
     void cellsAndDatesAgree_data()

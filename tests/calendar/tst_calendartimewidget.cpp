@@ -12,6 +12,7 @@
 #include "Label/Label.h"
 #include "itemviews/CustomStateListView.h"
 #include "widgets/Frame.h"
+#include "common/TestSupport.h"
 
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QLabel>
@@ -197,6 +198,28 @@ private slots:
         QTest::mouseClick(&panel, Qt::LeftButton, Qt::NoModifier, calendar->GetYearLabelRect().center());
         QVERIFY(year->isVisible());
         QCOMPARE(year->decadeStart(), 2000);
+    }
+
+    void squeezedPanelOpensPickerWithoutNegativeOverlay_data()
+    {
+        overlaySparesTheBottomRowOnlyForASingleTimePopup_data();
+    }
+
+    void squeezedPanelOpensPickerWithoutNegativeOverlay()
+    {
+        QFETCH(bool, single);
+        CCalendarTimeWidget panel;
+        panel.setSingleTimePopUp(single);
+        panel.setFixedHeight(60);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        Test::WarningCollector warnings;
+        QTest::mouseClick(&panel, Qt::LeftButton, Qt::NoModifier, panel.GetCalendarWidget()->GetMonthLabelRect().center());
+        QVERIFY(panel.findChild<CMonthTimeEditPopup *>()->isVisible());
+        QVERIFY2(!warnings.contains(QStringLiteral("Negative sizes")), qPrintable(warnings.messages().join('\n')));
+        QFrame *overlay = overlayOf(panel);
+        QVERIFY(overlay && overlay->isVisible());
+        QCOMPARE(overlay->minimumHeight(), 0);
     }
 
     void overlaySparesTheBottomRowOnlyForASingleTimePopup_data()

@@ -250,6 +250,47 @@ private slots:
         QCOMPARE(edit.time(), expected);
     }
 
+    // A time-only format takes typed times and steps on the editor's own
+    // date, within its time range, nullable or not.
+    void timeOnlyDateTimeFormat_data()
+    {
+        QTest::addColumn<bool>("nullable");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("stepUp");
+        QTest::addColumn<QTime>("expected");
+        QTest::newRow("typed") << true << "05:33" << false << QTime(5, 33);
+        QTest::newRow("typed, then up") << true << "05:33" << true << QTime(5, 34);
+        QTest::newRow("outside the range") << true << "07:10" << false << QTime(6, 0);
+        QTest::newRow("up, not nullable") << false << "" << true << QTime(6, 1);
+    }
+
+    void timeOnlyDateTimeFormat()
+    {
+        QFETCH(bool, nullable);
+        QFETCH(QString, typed);
+        QFETCH(bool, stepUp);
+        QFETCH(QTime, expected);
+        SeDateTimeEdit edit;
+        edit.setNullable(nullable);
+        edit.setDisplayFormat(QStringLiteral("hh:mm"));
+        edit.setTimeRange(QTime(5, 30), QTime(6, 30));
+        edit.setTime(QTime(6, 0));
+        const QDate day = edit.date();
+        edit.show();
+        if (!typed.isEmpty()) {
+            typeInto(&edit, typed);
+            pressReturn(&edit);
+        }
+        if (stepUp) {
+            edit.setCurrentSection(QDateTimeEdit::MinuteSection);
+            QTest::keyClick(innerEdit(&edit), Qt::Key_Up);
+            pressReturn(&edit);
+        }
+        QCOMPARE(edit.time(), expected);
+        QCOMPARE(edit.date(), day);
+        QCOMPARE(innerEdit(&edit)->text(), expected.toString(QStringLiteral("hh:mm")));
+    }
+
     void timePlaceholder()
     {
         SeTimeEdit edit;

@@ -1,5 +1,6 @@
 #include "fields/PathComboBox.h"
-#include "foundation/FileDialogs.h"
+
+#include "common/FileDialogAnswerer.h"
 
 #include <QtTest/QtTest>
 
@@ -9,21 +10,11 @@ class TestPathComboBox : public QObject
 {
     Q_OBJECT
 private:
-    QList<FileDialogRequest> m_requests;
-    QStringList m_answer;
-
-    void answerWith(const QStringList &answer)
-    {
-        m_answer = answer;
-        SetFileDialogHandler([this](const FileDialogRequest &request) {
-            m_requests.append(request);
-            return m_answer;
-        });
-    }
+    Test::FileDialogAnswerer m_dialogs;
 
 private slots:
-    void init() { m_requests.clear(); }
-    void cleanup() { SetFileDialogHandler({}); }
+    void init() { m_dialogs.clearRequests(); }
+    void cleanup() { m_dialogs.stop(); }
 
     void fileModeOpensItsDialog_data()
     {
@@ -38,21 +29,21 @@ private slots:
     {
         QFETCH(int, mode);
         QFETCH(int, kind);
-        answerWith({});
+        m_dialogs.answerWith({});
         CPathComboBox box;
         box.SetFileMode(QFileDialog::FileMode(mode));
         box.SetTitle(QStringLiteral("Pick"));
         box.SetFilter(QStringLiteral("Pictures (*.jpg)"));
         box.showPopup();
-        QCOMPARE(m_requests.size(), 1);
-        QCOMPARE(int(m_requests.first().kind), kind);
-        QCOMPARE(m_requests.first().caption, QStringLiteral("Pick"));
+        QCOMPARE(m_dialogs.requests().size(), 1);
+        QCOMPARE(int(m_dialogs.requests().first().kind), kind);
+        QCOMPARE(m_dialogs.requests().first().caption, QStringLiteral("Pick"));
         QCOMPARE(box.count(), 0);
     }
 
     void chosenFileBecomesTheOnlyRowAndIsReported()
     {
-        answerWith({QStringLiteral("/data/a.jpg")});
+        m_dialogs.answerWith({QStringLiteral("/data/a.jpg")});
         CPathComboBox box;
         box.addItems({QStringLiteral("old1"), QStringLiteral("old2")});
         box.SetFileMode(QFileDialog::ExistingFile);
@@ -67,32 +58,32 @@ private slots:
 
     void dialogStartsAtTheShownPathOrTheDirectory()
     {
-        answerWith({});
+        m_dialogs.answerWith({});
         CPathComboBox box;
         box.SetFileMode(QFileDialog::ExistingFile);
         box.SetDirectory(QStringLiteral("/start"));
         box.showPopup();
         box.addItem(QStringLiteral("/shown/file.jpg"));
         box.showPopup();
-        QCOMPARE(m_requests.size(), 2);
-        QCOMPARE(m_requests.at(0).directory, QStringLiteral("/start"));
-        QCOMPARE(m_requests.at(1).directory, QStringLiteral("/shown/file.jpg"));
+        QCOMPARE(m_dialogs.requests().size(), 2);
+        QCOMPARE(m_dialogs.requests().at(0).directory, QStringLiteral("/start"));
+        QCOMPARE(m_dialogs.requests().at(1).directory, QStringLiteral("/shown/file.jpg"));
     }
 
     void directoryModeNamesTheDialogAndEndsWithSlash()
     {
-        answerWith({QStringLiteral("/data/clips")});
+        m_dialogs.answerWith({QStringLiteral("/data/clips")});
         CPathComboBox box;
         box.SetFileMode(QFileDialog::Directory);
         box.showPopup();
-        QCOMPARE(m_requests.first().caption, QStringLiteral("Select Directory"));
+        QCOMPARE(m_dialogs.requests().first().caption, QStringLiteral("Select Directory"));
         QCOMPARE(box.GetTitle(), QStringLiteral("Select Directory"));
         QCOMPARE(box.currentText(), QStringLiteral("/data/clips/"));
     }
 
     void cancelChangesNothing()
     {
-        answerWith({});
+        m_dialogs.answerWith({});
         CPathComboBox box;
         box.addItem(QStringLiteral("/kept"));
         box.SetFileMode(QFileDialog::ExistingFile);
@@ -112,14 +103,14 @@ private slots:
     {
         QFETCH(int, x);
         QFETCH(int, opened);
-        answerWith({});
+        m_dialogs.answerWith({});
         CPathComboBox box;
         box.SetFileMode(QFileDialog::ExistingFile);
         box.resize(200, 30);
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
         QTest::mouseClick(&box, Qt::LeftButton, Qt::NoModifier, QPoint(x, 15));
-        QCOMPARE(m_requests.size(), opened);
+        QCOMPARE(m_dialogs.requests().size(), opened);
     }
 };
 

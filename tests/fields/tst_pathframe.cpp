@@ -1,8 +1,8 @@
 #include "fields/PathFrame.h"
 
 #include "Button/PushButton.h"
-#include "foundation/FileDialogs.h"
-#include "tests/common/TestSupport.h"
+#include "common/FileDialogAnswerer.h"
+#include "common/TestSupport.h"
 #include "widgets/LineEdit.h"
 
 #include <QtGui/QResizeEvent>
@@ -15,21 +15,11 @@ class TestPathFrame : public QObject
 {
     Q_OBJECT
 private:
-    QList<FileDialogRequest> m_requests;
-    QStringList m_answer;
-
-    void answerWith(const QStringList &answer)
-    {
-        m_answer = answer;
-        SetFileDialogHandler([this](const FileDialogRequest &request) {
-            m_requests.append(request);
-            return m_answer;
-        });
-    }
+    Test::FileDialogAnswerer m_dialogs;
 
 private slots:
-    void init() { m_requests.clear(); }
-    void cleanup() { SetFileDialogHandler({}); }
+    void init() { m_dialogs.clearRequests(); }
+    void cleanup() { m_dialogs.stop(); }
 
     void fileModeAsksItsKind_data()
     {
@@ -44,7 +34,7 @@ private slots:
     {
         QFETCH(int, mode);
         QFETCH(int, kind);
-        answerWith({});
+        m_dialogs.answerWith({});
         CPathFrame frame;
         frame.SetFileMode(QFileDialog::FileMode(mode));
         frame.SetTitle(QStringLiteral("Pick"));
@@ -52,10 +42,10 @@ private slots:
         frame.GetPathSelEdit()->setText(QStringLiteral("/old"));
         QSignalSpy changed(&frame, &CPathFrame::SignalTextChanged);
         QTest::mouseClick(frame.GetPathSelBtn(), Qt::LeftButton);
-        QCOMPARE(m_requests.size(), 1);
-        QCOMPARE(int(m_requests.first().kind), kind);
-        QCOMPARE(m_requests.first().caption, QStringLiteral("Pick"));
-        QCOMPARE(m_requests.first().parent, &frame);
+        QCOMPARE(m_dialogs.requests().size(), 1);
+        QCOMPARE(int(m_dialogs.requests().first().kind), kind);
+        QCOMPARE(m_dialogs.requests().first().caption, QStringLiteral("Pick"));
+        QCOMPARE(m_dialogs.requests().first().parent, &frame);
         // Cancelled: nothing changes.
         QCOMPARE(frame.GetDirectory(), QStringLiteral("/old"));
         QCOMPARE(changed.count(), 0);
@@ -63,16 +53,16 @@ private slots:
 
     void startsWithExistingFileMode()
     {
-        answerWith({});
+        m_dialogs.answerWith({});
         CPathFrame frame;
         QTest::mouseClick(frame.GetPathSelBtn(), Qt::LeftButton);
-        QCOMPARE(m_requests.size(), 1);
-        QCOMPARE(m_requests.first().kind, FileDialogRequest::OpenFile);
+        QCOMPARE(m_dialogs.requests().size(), 1);
+        QCOMPARE(m_dialogs.requests().first().kind, FileDialogRequest::OpenFile);
     }
 
     void chosenFileFillsTheEditAndIsReported()
     {
-        answerWith({QStringLiteral("/data/a.jpg")});
+        m_dialogs.answerWith({QStringLiteral("/data/a.jpg")});
         CPathFrame frame;
         QSignalSpy changed(&frame, &CPathFrame::SignalTextChanged);
         QTest::mouseClick(frame.GetPathSelBtn(), Qt::LeftButton);
@@ -84,11 +74,11 @@ private slots:
 
     void directoryWithoutTitleAsksAndKeepsIt()
     {
-        answerWith({});
+        m_dialogs.answerWith({});
         CPathFrame frame;
         frame.SetFileMode(QFileDialog::Directory);
         QTest::mouseClick(frame.GetPathSelBtn(), Qt::LeftButton);
-        QCOMPARE(m_requests.first().caption, QStringLiteral("Select Directory"));
+        QCOMPARE(m_dialogs.requests().first().caption, QStringLiteral("Select Directory"));
         QCOMPARE(frame.GetTitle(), QStringLiteral("Select Directory"));
     }
 
@@ -109,7 +99,7 @@ private slots:
         QFETCH(bool, endWithSlash);
         QFETCH(QString, chosen);
         QFETCH(QString, shown);
-        answerWith({chosen});
+        m_dialogs.answerWith({chosen});
         CPathFrame frame;
         frame.SetFileMode(QFileDialog::Directory);
         frame.IsDirectPathEndWithBacklash(endWithSlash);
@@ -122,22 +112,22 @@ private slots:
 
     void dialogStartsInThePathElseTheOpenPath()
     {
-        answerWith({});
+        m_dialogs.answerWith({});
         CPathFrame frame;
         frame.SetOpenPath(QStringLiteral("/open"));
         QTest::mouseClick(frame.GetPathSelBtn(), Qt::LeftButton);
-        QCOMPARE(m_requests.last().directory, QStringLiteral("/open"));
+        QCOMPARE(m_dialogs.requests().last().directory, QStringLiteral("/open"));
         frame.GetPathSelEdit()->setText(QStringLiteral("/typed"));
         QCOMPARE(frame.GetDirectory(), QStringLiteral("/typed"));
         QTest::mouseClick(frame.GetPathSelBtn(), Qt::LeftButton);
-        QCOMPARE(m_requests.last().directory, QStringLiteral("/typed"));
+        QCOMPARE(m_dialogs.requests().last().directory, QStringLiteral("/typed"));
         frame.SetDirectory(QStringLiteral("/dir"));
         QCOMPARE(frame.GetDirectory(), QStringLiteral("/dir"));
     }
 
     void severalFilesAreShownQuotedAndNotReported()
     {
-        answerWith({QStringLiteral("/a.jpg"), QStringLiteral("/b c.jpg")});
+        m_dialogs.answerWith({QStringLiteral("/a.jpg"), QStringLiteral("/b c.jpg")});
         CPathFrame frame;
         frame.SetFileMode(QFileDialog::ExistingFiles);
         QSignalSpy changed(&frame, &CPathFrame::SignalTextChanged);
@@ -149,7 +139,7 @@ private slots:
 
     void buttonIsEightyWideAndFramePressesDoNothing()
     {
-        answerWith({QStringLiteral("/x")});
+        m_dialogs.answerWith({QStringLiteral("/x")});
         CPathFrame frame;
         // Fixed, so the children's fixed sizes from construction cannot widen it.
         frame.setFixedSize(300, 30);
@@ -160,7 +150,7 @@ private slots:
         QCOMPARE(frame.GetPathSelBtn()->objectName(), QStringLiteral("m_PathFrameButton"));
         QTest::mouseClick(&frame, Qt::LeftButton, Qt::NoModifier, QPoint(299, 29));
         QTest::keyClick(&frame, Qt::Key_Space);
-        QVERIFY(m_requests.isEmpty());
+        QVERIFY(m_dialogs.requests().isEmpty());
         QCOMPARE(frame.GetDirectory(), QString());
     }
 

@@ -1,3 +1,4 @@
+#include "common/ZoneScope.h"
 #include "foundation/DateFormatPattern.h"
 
 #include <QtCore/QDateTime>
@@ -5,39 +6,7 @@
 #include <QtCore/QTimeZone>
 #include <QtTest/QtTest>
 
-#include <cstdlib>
-#include <ctime>
-
 using namespace Tovalin;
-
-namespace {
-
-// Runs the body with TZ set to the zone, then restores the previous zone.
-class ZoneScope
-{
-public:
-    explicit ZoneScope(const char *zone)
-        : m_previous(qgetenv("TZ"))
-        , m_hadZone(qEnvironmentVariableIsSet("TZ"))
-    {
-        qputenv("TZ", zone);
-        tzset();
-    }
-    ~ZoneScope()
-    {
-        if (m_hadZone)
-            qputenv("TZ", m_previous);
-        else
-            qunsetenv("TZ");
-        tzset();
-    }
-
-private:
-    QByteArray m_previous;
-    bool m_hadZone;
-};
-
-} // namespace
 
 class TestDateFormat : public QObject
 {
@@ -165,7 +134,7 @@ void TestDateFormat::timeZoneOffset()
 {
     QFETCH(QByteArray, zone);
     QFETCH(int, offset);
-    ZoneScope scope(zone.constData());
+    Test::ZoneScope scope(zone.constData());
     QCOMPARE(GetTimeZoneOffset(), offset);
 }
 

@@ -2,7 +2,10 @@
 #include "itemviews/AbstractItemViewDelegate.h"
 #include "itemviews/HeaderView.h"
 #include "itemviews/ItemDataRole.h"
+#include "itemviews/TableView.h"
+#include "itemviews/TreeView.h"
 
+#include <QtCore/QPointer>
 #include <QtGui/QCursor>
 #include <QtGui/QStandardItemModel>
 #include <QtTest/QSignalSpy>
@@ -92,6 +95,8 @@ private slots:
     void clickTogglesOnlyEnabledBoxes();
     void headerClickChecksAllRows();
     void singleRowChangesReadSingleRows();
+    void replacedHeaderIsFollowed_data();
+    void replacedHeaderIsFollowed();
 
     // painting and fitting
     void gridLineUnderRows_data();
@@ -369,6 +374,69 @@ void TestAbstractItemView::headerClickChecksAllRows()
     QCOMPARE(changed.count(), 1);
     f.appendRow();
     QCOMPARE(f.rowState(3), 2);
+}
+
+void TestAbstractItemView::replacedHeaderIsFollowed_data()
+{
+    QTest::addColumn<bool>("table");
+    QTest::addColumn<bool>("checkHeader");
+    QTest::addColumn<bool>("modelFirst");
+    for (bool table : {false, true}) {
+        for (bool checkHeader : {false, true}) {
+            for (bool modelFirst : {false, true}) {
+                const QByteArray name = QByteArray(table ? "table" : "tree") + (checkHeader ? " CHeaderView" : " QHeaderView")
+                                        + (modelFirst ? " after model" : " before model");
+                QTest::newRow(name.constData()) << table << checkHeader << modelFirst;
+            }
+        }
+    }
+}
+
+// QTreeView::setHeader deletes the header it replaces; the view must go on
+// with the new one when it attaches a model, fills new rows' check boxes and
+// dies.
+void TestAbstractItemView::replacedHeaderIsFollowed()
+{
+    QFETCH(bool, table);
+    QFETCH(bool, checkHeader);
+    QFETCH(bool, modelFirst);
+    Fixture f(2, true, false);
+    QPointer<CAbstractItemView> view;
+    if (table)
+        view = new CTableView;
+    else
+        view = new CTreeView;
+    if (modelFirst)
+        view->setModel(&f.model);
+    QPointer<QHeaderView> old = view->header();
+    QHeaderView *replacement = checkHeader ? new CHeaderView(Qt::Horizontal) : new QHeaderView(Qt::Horizontal);
+    view->setHeader(replacement);
+    QVERIFY(old.isNull());
+    QSignalSpy changed(view.data(), &CAbstractItemView::signalHeaderCheckStateChanged);
+    if (!modelFirst)
+        view->setModel(&f.model);
+    QCOMPARE(f.states(), (QList<int>{0, 0}));
+    f.model.setHeaderData(0, Qt::Horizontal, int(Qt::Checked), Qt::CheckStateRole);
+    QCOMPARE(f.states(), (QList<int>{2, 2}));
+    f.appendRow();
+    QCOMPARE(f.states(), (QList<int>{2, 2, 2}));
+    view->resize(400, 300);
+    view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view.data()));
+    if (checkHeader) {
+        // The new header's box follows the rows and the view relays it.
+        f.model.setData(f.model.index(1, 0), int(Qt::Unchecked), Qt::CheckStateRole);
+        QCOMPARE(f.headerState(), int(Qt::PartiallyChecked));
+        QVERIFY(!changed.isEmpty());
+        QCOMPARE(changed.last().at(0).value<Qt::CheckState>(), Qt::PartiallyChecked);
+    } else {
+        QVERIFY(changed.isEmpty());
+    }
+    QCOMPARE(view->getHeaderView(), qobject_cast<CHeaderView *>(replacement));
+    delete view;
+    QVERIFY(view.isNull());
+    f.appendRow();
+    QCOMPARE(f.model.rowCount(), 4);
 }
 
 void TestAbstractItemView::singleRowChangesReadSingleRows()

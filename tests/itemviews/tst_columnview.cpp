@@ -7,6 +7,8 @@
 #include <QtGui/QStandardItemModel>
 #include <QtTest/QtTest>
 
+#include <QtCore/QPointer>
+
 #include <memory>
 
 using namespace Tovalin;
@@ -311,7 +313,52 @@ private slots:
         clickRow(columns(f.view).first(), 0);
         QTRY_COMPARE(columns(f.view).count(), 2);
     }
+
+    void deletingAShownWindowIsSafe_data();
+    void deletingAShownWindowIsSafe();
 };
+
+void TestColumnView::deletingAShownWindowIsSafe_data()
+{
+    QTest::addColumn<bool>("openChild");
+    QTest::addColumn<bool>("modelInWindow");
+    QTest::newRow("first column") << false << false;
+    QTest::newRow("child column open") << true << false;
+    QTest::newRow("model owned by the window") << true << true;
+}
+
+// The window hides its children while it is destroyed; the view must not
+// build columns then.
+void TestColumnView::deletingAShownWindowIsSafe()
+{
+    QFETCH(bool, openChild);
+    QFETCH(bool, modelInWindow);
+    std::unique_ptr<QStandardItemModel> model = treeModel();
+    QPointer<QWidget> window = new QWidget;
+    if (modelInWindow)
+        model.release()->setParent(window);
+    QPointer<QStandardItemModel> shownModel = window->findChild<QStandardItemModel *>();
+    if (!shownModel)
+        shownModel = model.get();
+    auto *view = new CColumnView(window);
+    view->setItemHeight(kHeight);
+    view->setItemWidth(kWidth);
+    view->setModel(shownModel);
+    window->resize(400, 300);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(!columns(*view).isEmpty());
+    if (openChild) {
+        clickRow(columns(*view).first(), 0);
+        QTRY_COMPARE(columns(*view).count(), 2);
+    }
+    QPointer<CColumnView> alive = view;
+    delete window;
+    QVERIFY(alive.isNull());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (model)
+        QCOMPARE(model->rowCount(), 2);
+}
 
 QTEST_MAIN(TestColumnView)
 #include "tst_columnview.moc"

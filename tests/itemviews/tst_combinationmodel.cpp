@@ -46,6 +46,8 @@ private slots:
     void deepWalkMapsBothWays();
     void cellReadJustBeforeAChange_data();
     void cellReadJustBeforeAChange();
+    void firstChildIsAnnounced_data();
+    void firstChildIsAnnounced();
 
     void scripted_data();
     void scripted();
@@ -136,6 +138,51 @@ public:
     }
 };
 
+// Top-level rows with children of their own, added one at a time; no
+// children at first. A plain model: it answers only what it must.
+class GrowingTree : public QAbstractItemModel
+{
+public:
+    explicit GrowingTree(int rows) : m_children(rows, 0) {}
+    void addChild(int parentRow)
+    {
+        const int row = m_children[parentRow];
+        beginInsertRows(index(parentRow, 0), row, row);
+        ++m_children[parentRow];
+        endInsertRows();
+    }
+    QModelIndex index(int row, int column, const QModelIndex &parent = QModelIndex()) const override
+    {
+        if (!hasIndex(row, column, parent))
+            return QModelIndex();
+        return createIndex(row, column, quintptr(parent.isValid() ? parent.row() + 1 : 0));
+    }
+    QModelIndex parent(const QModelIndex &child) const override
+    {
+        if (!child.isValid() || child.internalId() == 0)
+            return QModelIndex();
+        return createIndex(int(child.internalId() - 1), 0, quintptr(0));
+    }
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override
+    {
+        if (!parent.isValid())
+            return m_children.size();
+        return parent.internalId() == 0 && parent.column() == 0 ? m_children[parent.row()] : 0;
+    }
+    int columnCount(const QModelIndex & = QModelIndex()) const override { return 2; }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (!index.isValid() || role != Qt::DisplayRole)
+            return QVariant();
+        if (index.internalId() == 0)
+            return QStringLiteral("g%1/%2").arg(index.row()).arg(index.column());
+        return QStringLiteral("g%1.%2/%3").arg(index.internalId() - 1).arg(index.row()).arg(index.column());
+    }
+
+private:
+    QVector<int> m_children;
+};
+
 struct Fixture
 {
     QStandardItemModel root;
@@ -170,6 +217,22 @@ struct Fixture
         model.AddModel(list);
         model.AddModel(&strings);
         model.AddModel(&filter);
+    }
+};
+
+// Two list models shown one after the other: a0.. then b0...
+struct TwoLists
+{
+    CCombination_Model model;
+    QStandardItemModel *first;
+    QStandardItemModel *second;
+    explicit TwoLists(int columns, int firstRows = 3, int secondRows = 2)
+    {
+        model.SetColumnCount(columns);
+        first = listModel(QStringLiteral("a"), firstRows, &model);
+        second = listModel(QStringLiteral("b"), secondRows, &model);
+        model.AddModel(first);
+        model.AddModel(second);
     }
 };
 
@@ -220,23 +283,19 @@ void TestCombinationModel::refusals()
 
 void TestCombinationModel::blocksFollowEachOther()
 {
-    CCombination_Model model;
-    model.SetColumnCount(2);
-    QStandardItemModel *first = listModel(QStringLiteral("a"), 3, &model);
-    QStandardItemModel *second = listModel(QStringLiteral("b"), 2, &model);
-    QVERIFY(model.AddModel(first));
-    QVERIFY(model.AddModel(second));
-    QCOMPARE(model.rowCount(), 5);
-    QCOMPARE(shown(model), (QStringList{"0:a0", "0:a1", "0:a2", "0:b0", "0:b1"}));
-    QCOMPARE(model.MapToSource(model.index(3, 0)), second->index(0, 0));
-    QCOMPARE(model.MapToSource(model.index(4, 1)), second->index(1, 1));
-    QCOMPARE(model.MapFromSource(second->index(1, 1)), model.index(4, 1));
-    QCOMPARE(model.GetModelByProxyIndex(model.index(4, 0)), second);
-    QCOMPARE(model.GetModelByProxyIndex(model.index(2, 0)), first);
+    TwoLists f(2);
+    QCOMPARE(f.model.GetModelCount(), 2);
+    QCOMPARE(f.model.rowCount(), 5);
+    QCOMPARE(shown(f.model), (QStringList{"0:a0", "0:a1", "0:a2", "0:b0", "0:b1"}));
+    QCOMPARE(f.model.MapToSource(f.model.index(3, 0)), f.second->index(0, 0));
+    QCOMPARE(f.model.MapToSource(f.model.index(4, 1)), f.second->index(1, 1));
+    QCOMPARE(f.model.MapFromSource(f.second->index(1, 1)), f.model.index(4, 1));
+    QCOMPARE(f.model.GetModelByProxyIndex(f.model.index(4, 0)), f.second);
+    QCOMPARE(f.model.GetModelByProxyIndex(f.model.index(2, 0)), f.first);
     QVector<QAbstractItemModel *> all;
-    model.GetAllModels(all);
-    QCOMPARE(all, (QVector<QAbstractItemModel *>{first, second}));
-    QCOMPARE(model.GetModel(1), second);
+    f.model.GetAllModels(all);
+    QCOMPARE(all, (QVector<QAbstractItemModel *>{f.first, f.second}));
+    QCOMPARE(f.model.GetModel(1), f.second);
 }
 
 void TestCombinationModel::underARootRow()
@@ -295,24 +354,19 @@ void TestCombinationModel::insertInFront()
 
 void TestCombinationModel::removeFirstModel()
 {
-    CCombination_Model model;
-    model.SetColumnCount(1);
-    QStandardItemModel *first = listModel(QStringLiteral("a"), 3, &model);
-    QStandardItemModel *second = listModel(QStringLiteral("b"), 2, &model);
-    model.AddModel(first);
-    model.AddModel(second);
-    QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
-    QVERIFY(model.RemoveModel(first));
+    TwoLists f(1);
+    QSignalSpy removed(&f.model, &QAbstractItemModel::rowsRemoved);
+    QVERIFY(f.model.RemoveModel(f.first));
     QCOMPARE(removed.count(), 1);
     QCOMPARE(removed.at(0).at(1).toInt(), 0);
     QCOMPARE(removed.at(0).at(2).toInt(), 2);
-    QCOMPARE(model.index(0, 0).data().toString(), QStringLiteral("b0"));
+    QCOMPARE(f.model.index(0, 0).data().toString(), QStringLiteral("b0"));
     // A removed model is not deleted and no longer followed.
-    first->appendRow(row(QStringLiteral("a3")));
-    QCOMPARE(model.rowCount(), 2);
-    QVERIFY(model.DeleteModel(second));
-    QCOMPARE(model.rowCount(), 0);
-    QCOMPARE(model.GetModelCount(), 0);
+    f.first->appendRow(row(QStringLiteral("a3")));
+    QCOMPARE(f.model.rowCount(), 2);
+    QVERIFY(f.model.DeleteModel(f.second));
+    QCOMPARE(f.model.rowCount(), 0);
+    QCOMPARE(f.model.GetModelCount(), 0);
 }
 
 void TestCombinationModel::wrongModelWarns()
@@ -412,75 +466,55 @@ void TestCombinationModel::headerWidthToRootAndSources()
 
 void TestCombinationModel::sourceInsertMovesLaterBlocks()
 {
-    CCombination_Model model;
-    model.SetColumnCount(1);
-    QStandardItemModel *first = listModel(QStringLiteral("a"), 3, &model);
-    QStandardItemModel *second = listModel(QStringLiteral("b"), 2, &model);
-    model.AddModel(first);
-    model.AddModel(second);
-    QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
-    first->insertRows(1, 2);
+    TwoLists f(1);
+    QSignalSpy inserted(&f.model, &QAbstractItemModel::rowsInserted);
+    f.first->insertRows(1, 2);
     QCOMPARE(inserted.count(), 1);
     QCOMPARE(inserted.at(0).at(0).toModelIndex(), QModelIndex());
     QCOMPARE(inserted.at(0).at(1).toInt(), 1);
     QCOMPARE(inserted.at(0).at(2).toInt(), 2);
-    QCOMPARE(model.index(5, 0).data().toString(), QStringLiteral("b0"));
-    QCOMPARE(model.GetModelByProxyIndex(model.index(5, 0)), second);
+    QCOMPARE(f.model.index(5, 0).data().toString(), QStringLiteral("b0"));
+    QCOMPARE(f.model.GetModelByProxyIndex(f.model.index(5, 0)), f.second);
 }
 
 void TestCombinationModel::sourceRemovalBeforeSourceSignal()
 {
-    CCombination_Model model;
-    model.SetColumnCount(1);
-    QStandardItemModel *first = listModel(QStringLiteral("a"), 3, &model);
-    QStandardItemModel *second = listModel(QStringLiteral("b"), 2, &model);
-    model.AddModel(first);
-    model.AddModel(second);
+    TwoLists f(1);
     QStringList order;
-    connect(&model, &QAbstractItemModel::rowsRemoved, this, [&](const QModelIndex &parent, int start, int end) {
+    connect(&f.model, &QAbstractItemModel::rowsRemoved, this, [&](const QModelIndex &parent, int start, int end) {
         order << QStringLiteral("proxy %1 %2 %3").arg(parent.isValid()).arg(start).arg(end);
     });
-    connect(second, &QAbstractItemModel::rowsRemoved, this,
+    connect(f.second, &QAbstractItemModel::rowsRemoved, this,
             [&](const QModelIndex &, int start, int end) { order << QStringLiteral("source %1 %2").arg(start).arg(end); });
-    second->removeRow(0);
+    f.second->removeRow(0);
     QCOMPARE(order, (QStringList{"proxy 0 3 3", "source 0 0"}));
-    QCOMPARE(model.index(3, 0).data().toString(), QStringLiteral("b1"));
+    QCOMPARE(f.model.index(3, 0).data().toString(), QStringLiteral("b1"));
 }
 
 void TestCombinationModel::sourceDataChangedToLastColumn()
 {
-    CCombination_Model model;
-    model.SetColumnCount(3);
-    QStandardItemModel *first = listModel(QStringLiteral("a"), 3, &model);
-    QStandardItemModel *second = listModel(QStringLiteral("b"), 2, &model);
-    model.AddModel(first);
-    model.AddModel(second);
-    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
-    emit second->dataChanged(second->index(0, 1), second->index(1, 1), {Qt::DisplayRole});
+    TwoLists f(3);
+    QSignalSpy changed(&f.model, &QAbstractItemModel::dataChanged);
+    emit f.second->dataChanged(f.second->index(0, 1), f.second->index(1, 1), {Qt::DisplayRole});
     QCOMPARE(changed.count(), 1);
-    QCOMPARE(changed.at(0).at(0).toModelIndex(), model.index(3, 1));
-    QCOMPARE(changed.at(0).at(1).toModelIndex(), model.index(4, 2));
+    QCOMPARE(changed.at(0).at(0).toModelIndex(), f.model.index(3, 1));
+    QCOMPARE(changed.at(0).at(1).toModelIndex(), f.model.index(4, 2));
     QVERIFY(changed.at(0).at(2).value<QVector<int>>().isEmpty());
 }
 
 void TestCombinationModel::sourceDestroyed()
 {
-    CCombination_Model model;
-    model.SetColumnCount(1);
-    QStandardItemModel *first = listModel(QStringLiteral("a"), 3, &model);
-    QStandardItemModel *second = listModel(QStringLiteral("b"), 2, &model);
-    model.AddModel(first);
-    model.AddModel(second);
-    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    TwoLists f(1);
+    QAbstractItemModelTester tester(&f.model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     QStringList order;
-    connect(&model, &QAbstractItemModel::rowsRemoved, this, [&](const QModelIndex &, int start, int end) {
+    connect(&f.model, &QAbstractItemModel::rowsRemoved, this, [&](const QModelIndex &, int start, int end) {
         order << QStringLiteral("removed %1 %2").arg(start).arg(end);
     });
     QTest::ignoreMessage(QtWarningMsg, "---CCombination_ModelPrivate::OnSourceModelDestroyed--");
-    delete first;
+    delete f.first;
     QCOMPARE(order, (QStringList{"removed 0 2"}));
-    QCOMPARE(model.GetModelCount(), 1);
-    QCOMPARE(shown(model), (QStringList{"0:b0", "0:b1"}));
+    QCOMPARE(f.model.GetModelCount(), 1);
+    QCOMPARE(shown(f.model), (QStringList{"0:b0", "0:b1"}));
 }
 
 void TestCombinationModel::rootRowRemovalDropsSources()
@@ -629,36 +663,85 @@ void TestCombinationModel::cellReadJustBeforeAChange()
 {
     QFETCH(QString, change);
     QFETCH(QString, expected);
-    CCombination_Model model;
-    model.SetColumnCount(1);
-    QStandardItemModel *first = listModel(QStringLiteral("a"), 2, &model);
-    QStandardItemModel *second = listModel(QStringLiteral("b"), 5, &model);
-    model.AddModel(first);
-    model.AddModel(second);
-    const QModelIndex cell = model.index(3, 0);
+    TwoLists f(1, 2, 5);
+    const QModelIndex cell = f.model.index(3, 0);
     QCOMPARE(cell.data().toString(), QStringLiteral("b1"));
-    QCOMPARE(model.rowCount(cell), 0);
+    QCOMPARE(f.model.rowCount(cell), 0);
     if (change == QLatin1String("remove")) {
-        second->removeRow(1);
+        f.second->removeRow(1);
     } else if (change == QLatin1String("insert")) {
-        second->insertRow(1, row(QStringLiteral("new"), 1));
+        f.second->insertRow(1, row(QStringLiteral("new"), 1));
     } else if (change == QLatin1String("sort")) {
-        second->sort(0, Qt::DescendingOrder);
+        f.second->sort(0, Qt::DescendingOrder);
     } else if (change == QLatin1String("reset")) {
-        second->clear();
+        f.second->clear();
         for (int r = 0; r < 3; ++r)
-            second->appendRow(row(QStringLiteral("c%1").arg(r), 1));
+            f.second->appendRow(row(QStringLiteral("c%1").arg(r), 1));
     } else if (change == QLatin1String("child")) {
-        second->item(1)->appendRow(row(QStringLiteral("b1.0"), 1));
-        QCOMPARE(model.rowCount(model.index(3, 0)), 1);
+        f.second->item(1)->appendRow(row(QStringLiteral("b1.0"), 1));
+        QCOMPARE(f.model.rowCount(f.model.index(3, 0)), 1);
     } else if (change == QLatin1String("replace")) {
-        QVERIFY(model.RemoveModel(second));
-        delete second;
-        model.AddModel(listModel(QStringLiteral("d"), 4, &model));
+        QVERIFY(f.model.RemoveModel(f.second));
+        delete f.second;
+        f.model.AddModel(listModel(QStringLiteral("d"), 4, &f.model));
     } else if (change == QLatin1String("front")) {
-        QVERIFY(model.InsertModel(0, listModel(QStringLiteral("f"), 1, &model)));
+        QVERIFY(f.model.InsertModel(0, listModel(QStringLiteral("f"), 1, &f.model)));
     }
-    QCOMPARE(model.index(3, 0).data().toString(), expected);
+    QCOMPARE(f.model.index(3, 0).data().toString(), expected);
+}
+
+void TestCombinationModel::firstChildIsAnnounced_data()
+{
+    QTest::addColumn<bool>("withRoot");
+    QTest::addColumn<bool>("askedFirst");
+    QTest::newRow("no root, parent asked") << false << true;
+    QTest::newRow("no root, parent never asked") << false << false;
+    QTest::newRow("under a root, parent asked") << true << true;
+}
+
+// A view over the combination (here a proxy) learns of a source row's first
+// child only through the combination's rowsInserted.
+void TestCombinationModel::firstChildIsAnnounced()
+{
+    QFETCH(bool, withRoot);
+    QFETCH(bool, askedFirst);
+    QStandardItemModel root;
+    CCombination_Model model;
+    if (withRoot) {
+        root.appendRow(row(QStringLiteral("Root")));
+        model.SetRootModel(&root);
+    } else {
+        model.SetColumnCount(2);
+    }
+    GrowingTree source(3);
+    QVERIFY(model.AddModel(&source));
+    QSortFilterProxyModel proxy;
+    proxy.setSourceModel(&model);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QAbstractItemModelTester proxyTester(&proxy, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    const QModelIndex top = withRoot ? model.index(0, 0) : QModelIndex();
+    const QModelIndex proxyTop = withRoot ? proxy.index(0, 0) : QModelIndex();
+    if (askedFirst) {
+        QCOMPARE(proxy.rowCount(proxy.index(1, 0, proxyTop)), 0);
+        QVERIFY(!model.hasChildren(model.index(1, 0, top)));
+    }
+    QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+    source.addChild(1);
+    source.addChild(1);
+    const QModelIndex parent = model.index(1, 0, top);
+    if (askedFirst) {
+        QCOMPARE(inserted.count(), 2);
+        QCOMPARE(inserted.at(0).at(0).toModelIndex(), parent);
+        QCOMPARE(inserted.at(0).at(1).toInt(), 0);
+        QCOMPARE(inserted.at(1).at(1).toInt(), 1);
+    }
+    QCOMPARE(model.rowCount(parent), 2);
+    QCOMPARE(model.index(1, 1, parent).data().toString(), QStringLiteral("g1.1/1"));
+    const QModelIndex proxyParent = proxy.index(1, 0, proxyTop);
+    QCOMPARE(proxy.rowCount(proxyParent), 2);
+    QCOMPARE(proxy.index(0, 0, proxyParent).data().toString(), QStringLiteral("g1.0/0"));
+    source.addChild(2);
+    QCOMPARE(proxy.rowCount(proxy.index(2, 0, proxyTop)), 1);
 }
 
 void TestCombinationModel::scripted_data()

@@ -9,6 +9,7 @@
 #include "itemviews/TreeViewModel.h"
 
 #include <QtCore/QPointer>
+#include <QtCore/QSortFilterProxyModel>
 #include <QtCore/QTimer>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
@@ -16,6 +17,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QScrollBar>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -103,6 +105,8 @@ private slots:
     void signalsOfResetAndFilter();
     void doPagingReportsResized();
     void sortFromTheHeader();
+    void emptyCellsSortAfterTexts_data();
+    void emptyCellsSortAfterTexts();
     void resizeSignal();
     void resizeRepagesAsAFreshPaging_data();
     void resizeRepagesAsAFreshPaging();
@@ -418,6 +422,67 @@ void TestFilterTreeView::sortFromTheHeader()
     QCOMPARE(column0(view.model()), QStringList({"a"}));
     view.SetAscendingOrder(0);
     QCOMPARE(column0(view.model()), QStringList({"a", "b"}));
+}
+
+void TestFilterTreeView::emptyCellsSortAfterTexts_data()
+{
+    QTest::addColumn<QStringList>("texts"); // a null text is a cell without data
+    QTest::addColumn<Qt::SortOrder>("order");
+    const QStringList three{QStringLiteral("b"), QString(), QStringLiteral("alpha beta")};
+    QStringList many;
+    for (int i = 0; i < 2000; ++i)
+        many << (i % 3 == 1 ? QString() : QStringLiteral("Camera %1").arg((i * 7919) % 2000));
+    QTest::newRow("three, ascending") << three << Qt::AscendingOrder;
+    QTest::newRow("three, descending") << three << Qt::DescendingOrder;
+    QTest::newRow("2000, ascending") << many << Qt::AscendingOrder;
+    QTest::newRow("2000, descending") << many << Qt::DescendingOrder;
+}
+
+// A cell without data goes after every text ascending and before them
+// descending; the texts keep the sort's own order among themselves.
+void TestFilterTreeView::emptyCellsSortAfterTexts()
+{
+    QFETCH(QStringList, texts);
+    QFETCH(Qt::SortOrder, order);
+    CTreeViewModel source;
+    source.setHeaderData(0, Qt::Horizontal, QStringLiteral("Name"));
+    source.setHeaderData(1, Qt::Horizontal, QStringLiteral("Channel"));
+    QList<CTreeViewItem *> items;
+    for (const QString &text : texts) {
+        auto *item = new CTreeViewItem;
+        if (!text.isNull())
+            item->SetText(0, text);
+        item->SetText(1, QStringLiteral("x"));
+        items << item;
+    }
+    source.insertRows(0, items);
+    CFilterTreeView view;
+    view.SetShowWait(false);
+    view.SetItemsPerPage(false, texts.size());
+    view.SetSourceModel(&source);
+    view.ResetFilterModel();
+    if (order == Qt::AscendingOrder)
+        view.SetAscendingOrder(0);
+    else
+        view.SetDescendingOrder(0);
+    const QAbstractItemModel *shown = view.model();
+    QCOMPARE(shown->rowCount(), texts.size());
+    const int empties = int(std::count_if(texts.cbegin(), texts.cend(), [](const QString &t) { return t.isNull(); }));
+    const int filled = texts.size() - empties;
+    const int firstText = order == Qt::AscendingOrder ? 0 : empties;
+    auto *proxy = qobject_cast<const QSortFilterProxyModel *>(shown);
+    QVERIFY(proxy);
+    for (int row = 0; row < shown->rowCount(); ++row) {
+        const bool hasData = shown->index(row, 0).data().isValid();
+        QVERIFY2(hasData == (row >= firstText && row < firstText + filled), qPrintable(QString::number(row)));
+    }
+    for (int row = firstText + 1; row < firstText + filled; ++row) {
+        const QString before = shown->index(row - 1, 0).data().toString();
+        const QString after = shown->index(row, 0).data().toString();
+        const int result = proxy->isSortLocaleAware() ? QString::localeAwareCompare(before, after)
+                                                      : before.compare(after, proxy->sortCaseSensitivity());
+        QVERIFY2(order == Qt::AscendingOrder ? result <= 0 : result >= 0, qPrintable(before + " / " + after));
+    }
 }
 
 void TestFilterTreeView::resizeSignal()

@@ -46,6 +46,8 @@ private slots:
     void naturalOrder();
 
     void sortLocaleAware();
+    void emptyCellsSortAfterTexts_data();
+    void emptyCellsSortAfterTexts();
 
     void orderIsStrictWeak_data();
     void orderIsStrictWeak();
@@ -405,6 +407,58 @@ void TestStandardItemModel::sortLocaleAware()
     numbers.sort(0);
     QCOMPARE(numbers.item(0)->data(Qt::DisplayRole).toInt(), 9);
     QCOMPARE(numbers.item(2)->data(Qt::DisplayRole).toInt(), 100);
+}
+
+void TestStandardItemModel::emptyCellsSortAfterTexts_data()
+{
+    QTest::addColumn<QStringList>("texts"); // a null text is a cell without data
+    QTest::addColumn<bool>("localeAware");
+    QTest::addColumn<Qt::SortOrder>("order");
+    const QStringList three{QStringLiteral("b"), QString(), QStringLiteral("alpha beta")};
+    QStringList many;
+    QRandomGenerator random(44);
+    for (int i = 0; i < 2000; ++i)
+        many << (i % 3 == 1 ? QString() : QStringLiteral("Camera %1").arg(random.bounded(100000)));
+    for (bool localeAware : {true, false}) {
+        for (Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+            const char *aware = localeAware ? "locale-aware" : "plain";
+            const char *direction = order == Qt::AscendingOrder ? "ascending" : "descending";
+            QTest::addRow("three, %s, %s", aware, direction) << three << localeAware << order;
+            QTest::addRow("2000, %s, %s", aware, direction) << many << localeAware << order;
+        }
+    }
+}
+
+// A cell without data goes after every text ascending and before them
+// descending; the texts keep their own order among themselves.
+void TestStandardItemModel::emptyCellsSortAfterTexts()
+{
+    QFETCH(QStringList, texts);
+    QFETCH(bool, localeAware);
+    QFETCH(Qt::SortOrder, order);
+    CStandardItemModel model;
+    for (const QString &text : texts) {
+        auto *item = text.isNull() ? new CStandardItem : new CStandardItem(text);
+        item->SetLocalAware(localeAware);
+        model.appendRow(item);
+    }
+    model.sort(0, order);
+    const int empties = int(std::count_if(texts.cbegin(), texts.cend(), [](const QString &t) { return t.isNull(); }));
+    const int filled = texts.size() - empties;
+    const int firstText = order == Qt::AscendingOrder ? 0 : empties;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const bool hasData = model.index(row, 0).data().isValid();
+        QVERIFY2(hasData == (row >= firstText && row < firstText + filled), qPrintable(QString::number(row)));
+    }
+    auto compare = [localeAware](const QString &a, const QString &b) {
+        return localeAware ? QString::localeAwareCompare(a, b) : a.compare(b);
+    };
+    for (int row = firstText + 1; row < firstText + filled; ++row) {
+        const QString before = model.item(row - 1)->text();
+        const QString after = model.item(row)->text();
+        const int result = compare(before, after);
+        QVERIFY2(order == Qt::AscendingOrder ? result <= 0 : result >= 0, qPrintable(before + " / " + after));
+    }
 }
 
 void TestStandardItemModel::orderIsStrictWeak_data()

@@ -7,6 +7,7 @@
 #include <QtCore/QMimeData>
 #include <QtCore/QResource>
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QDrag>
 #include <QtGui/QDropEvent>
 #include <QtGui/QMovie>
 #include <QtGui/QPainter>
@@ -161,6 +162,8 @@ private slots:
     void accordionCollapsesSiblings();
     void expandStates();
     void dragImageAndMakeCurrent();
+    void dragOfALoadingRowKeepsTheRow();
+    void clearingLabelsClearsTheRole();
 
 private:
     QTemporaryDir m_dir;
@@ -844,6 +847,70 @@ void TestTreeView::dragImageAndMakeCurrent()
     QCOMPARE(tree.currentIndex(), first);
     QCOMPARE(first.data(MakeCurrentRole).toBool(), false);
     QCOMPARE(first.sibling(1, 0).data(MakeCurrentRole).toBool(), true);
+}
+
+// A row whose children are loading holds the view's label pointer; the drag
+// must still carry the row, with the host's roles after that one, and the
+// dropped copy must not point to the label.
+void TestTreeView::dragOfALoadingRowKeepsTheRow()
+{
+    const int hostRole = LoadingLabelRole + 20;
+    LazyFixture f;
+    auto *lazy = f.model.itemFromIndex(f.lazy());
+    lazy->setData(QStringLiteral("host data"), hostRole);
+    lazy->setData(7, Qt::UserRole + 3);
+    f.model.appendRow(new QStandardItem("target"));
+    f.tree.setSelectionMode(QAbstractItemView::SingleSelection);
+    f.tree.setDragDropMode(QAbstractItemView::InternalMove);
+    show(f.tree);
+    f.tree.setAsynchronousExpand(f.lazy());
+    QVERIFY(f.lazy().data(LoadingLabelRole).isValid());
+    f.tree.selectionModel()->select(f.lazy(), QItemSelectionModel::ClearAndSelect);
+    Test::WarningCollector warnings;
+    f.tree.startDrag(Qt::MoveAction);
+    QVERIFY2(!warnings.contains(QStringLiteral("unable to save")), qPrintable(warnings.messages().join('\n')));
+    // The row itself keeps its label while the drag runs.
+    QVERIFY(f.tree.isLoading(f.lazy()));
+    QVERIFY(f.lazy().data(LoadingLabelRole).isValid());
+    QCOMPARE(f.lazy().data(hostRole).toString(), QStringLiteral("host data"));
+    auto *drag = f.tree.findChild<QDrag *>();
+    QVERIFY(drag && drag->mimeData());
+    QVERIFY(!drag->mimeData()->formats().isEmpty());
+
+    // Dropped on the target as the drag would end, then taken from its place.
+    f.tree.setDragDropMode(QAbstractItemView::DragDrop);
+    const QModelIndex target = f.model.index(2, 0);
+    QDropEvent drop(f.tree.visualRect(target).center(), Qt::MoveAction, drag->mimeData(), Qt::LeftButton,
+                    Qt::NoModifier);
+    f.tree.dropEvent(&drop);
+    QVERIFY(drop.isAccepted());
+    f.model.removeRows(0, 1, f.model.index(0, 0));
+    QVERIFY(f.labels().isEmpty());
+    QCOMPARE(f.model.rowCount(target), 1);
+    const QModelIndex dropped = f.model.index(0, 0, target);
+    QCOMPARE(dropped.data().toString(), QStringLiteral("lazy"));
+    QCOMPARE(dropped.data(hostRole).toString(), QStringLiteral("host data"));
+    QCOMPARE(dropped.data(Qt::UserRole + 3).toInt(), 7);
+    QCOMPARE(dropped.data(LazyChildrenRole).toBool(), true);
+    QVERIFY(!dropped.data(LoadingLabelRole).isValid());
+    QVERIFY(!f.tree.isLoading(dropped));
+}
+
+void TestTreeView::clearingLabelsClearsTheRole()
+{
+    LazyFixture f;
+    show(f.tree);
+    f.tree.setAsynchronousExpand(f.lazy());
+    QVERIFY(f.lazy().data(LoadingLabelRole).isValid());
+    QVERIFY(QMetaObject::invokeMethod(&f.tree, "ClearAsynchronousLabel"));
+    QVERIFY(f.labels().isEmpty());
+    QVERIFY(!f.lazy().data(LoadingLabelRole).isValid());
+    // A model given to the view later leaves no pointer behind either.
+    f.tree.setAsynchronousExpand(f.lazy());
+    QVERIFY(f.lazy().data(LoadingLabelRole).isValid());
+    QStandardItemModel other;
+    f.tree.setModel(&other);
+    QVERIFY(!f.lazy().data(LoadingLabelRole).isValid());
 }
 
 QTEST_MAIN(TestTreeView)

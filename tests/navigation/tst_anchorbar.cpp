@@ -194,6 +194,64 @@ private slots:
         colors.m_textColor = colors.m_anchorSelectTextColor = colors.m_disableTextColor = QColor();
     }
 
+    // A selection made before the bar is first shown carries the selected
+    // look (colour and weight) once it shows.
+    void selectionBeforeFirstShowTakesTheSelectedLook()
+    {
+        CAnchorProperty &colors = CAnchorProperty::Instance();
+        const QColor text(0x20, 0x30, 0x40);
+        const QColor selected(0xd0, 0x20, 0x10);
+        colors.m_textColor = text;
+        colors.m_anchorSelectTextColor = selected;
+        {
+            CAnchorBar bar;
+            for (const char *title : {"A", "B", "C"})
+                bar.addFirstAnchor(QLatin1String(title));
+            bar.selectAnchor(AnchorFirstLevel, 0, -1);
+            bar.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&bar));
+            const auto title = [&](const char *name) {
+                return anchor(bar, QLatin1String(name))->findChild<QLabel *>(QStringLiteral("AnchorTitle"));
+            };
+            QCOMPARE(title("A")->palette().color(QPalette::WindowText), selected);
+            QVERIFY(title("A")->font().weight() > title("B")->font().weight());
+            QCOMPARE(title("B")->palette().color(QPalette::WindowText), text);
+        }
+        colors.m_textColor = colors.m_anchorSelectTextColor = QColor();
+    }
+
+    // The bar's own resting sheet still follows a new theme colour.
+    void restingSheetFollowsTheTheme()
+    {
+        Bar fixture;
+        CAnchorProperty &colors = CAnchorProperty::Instance();
+        const QColor before = colors.m_textColor;
+        colors.m_textColor = QColor(0x44, 0x55, 0x66);
+        QEvent change(QEvent::StyleChange);
+        QApplication::sendEvent(&fixture.bar, &change);
+        const QColor after = anchor(fixture.bar, QStringLiteral("One"))
+                                 ->findChild<QLabel *>(QStringLiteral("AnchorTitle"))
+                                 ->palette()
+                                 .color(QPalette::WindowText);
+        colors.m_textColor = before;
+        QVERIFY(fixture.bar.styleSheet().contains(QStringLiteral("#ff445566")));
+        QCOMPARE(after, QColor(0x44, 0x55, 0x66));
+    }
+
+    // A host's sheet on the bar survives later style changes.
+    void hostSheetOnTheBarIsKept()
+    {
+        Bar fixture;
+        const QString sheet = QStringLiteral("QLabel#AnchorTitle{color: #123456;}");
+        fixture.bar.setStyleSheet(sheet);
+        QCOMPARE(fixture.bar.styleSheet(), sheet);
+        QEvent change(QEvent::StyleChange);
+        QApplication::sendEvent(&fixture.bar, &change);
+        QCOMPARE(fixture.bar.styleSheet(), sheet);
+        QLabel *label = anchor(fixture.bar, QStringLiteral("Three"))->findChild<QLabel *>(QStringLiteral("AnchorTitle"));
+        QCOMPARE(label->palette().color(QPalette::WindowText), QColor(0x12, 0x34, 0x56));
+    }
+
     void longTitlesElideWithinTheWidthLimits()
     {
         CAnchorBar bar;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/TestSupport.h"
+#include "common/ZoneScope.h"
 #include "timeslider/ChartSeries.h"
 #include "Button/ToolButton.h"
 #include "timeslider/MultiChartView.h"
@@ -15,32 +16,7 @@
 
 namespace TimelineTest {
 
-// Sets TZ for the scope and restores the zone before it.
-class ZoneScope
-{
-public:
-    explicit ZoneScope(const char *zone)
-        : m_previous(qgetenv("TZ"))
-        , m_hadZone(qEnvironmentVariableIsSet("TZ"))
-    {
-        qputenv("TZ", zone);
-        tzset();
-    }
-    ~ZoneScope()
-    {
-        if (m_hadZone)
-            qputenv("TZ", m_previous);
-        else
-            qunsetenv("TZ");
-        tzset();
-    }
-    ZoneScope(const ZoneScope &) = delete;
-    ZoneScope &operator=(const ZoneScope &) = delete;
-
-private:
-    QByteArray m_previous;
-    bool m_hadZone;
-};
+using Tovalin::Test::ZoneScope;
 
 // The zone of this pass, and another one eight or seven hours away.
 inline const char *otherZone()

@@ -91,17 +91,22 @@ class TipOnStyleChange : public QWidget
 public:
     using QWidget::QWidget;
     int raised = 0;
+    static TipOnStyleChange *firstRaiser; // since the test last cleared it
 
 protected:
     void changeEvent(QEvent *event) override
     {
         if (event->type() == QEvent::StyleChange) {
             ++raised;
+            if (!firstRaiser)
+                firstRaiser = this;
             CToolTip::showText(QStringLiteral("Restyled"), this, CToolTip::AboveLeft, 0);
         }
         QWidget::changeEvent(event);
     }
 };
+
+TipOnStyleChange *TipOnStyleChange::firstRaiser = nullptr;
 
 } // namespace
 
@@ -174,15 +179,19 @@ private slots:
             QPointer<CToolLabel> hidden = CToolLabel::instance();
             CToolTip::hideTipImmediately();
             QVERIFY(hidden && !CToolTip::isVisible());
+            QWidget *hiddenParent = hidden->parentWidget();
             const int raisedBefore = targets.first()->raised;
+            TipOnStyleChange::firstRaiser = nullptr;
             QVERIFY(restyle(Restyle(how), round));
             QVERIFY(targets.first()->raised > raisedBefore);
             QVERIFY(CToolTip::isVisible());
             QCOMPARE(CToolTip::text(), QStringLiteral("Restyled"));
-            // The first round's hidden tip has another parent and is replaced
-            // (and deleted later); afterwards the hidden tip is the target's
-            // own and is shown again in its windows.
-            if (round == 0)
+            // Qt walks the widgets in no set order: the first target to raise
+            // its tip decides. A hidden tip of another parent (the first
+            // round's has none) is replaced and deleted later; the hidden tip
+            // of that very target is shown again in its windows.
+            QVERIFY(TipOnStyleChange::firstRaiser);
+            if (hiddenParent != TipOnStyleChange::firstRaiser)
                 QTRY_VERIFY(!hidden);
             else
                 QCOMPARE(CToolLabel::instance(), hidden.data());
