@@ -115,22 +115,25 @@ void CPathComboBox::keyPressEvent(QKeyEvent *event)
     QComboBox::keyPressEvent(event);
 }
 
-// Until a path is chosen the box shows, greyed, where the dialog starts. Qt's
-// placeholder text would do it too, but would also keep the first path a
+// A path reads left to right in every direction, as an address does; until
+// one is chosen the box shows, greyed, where the dialog starts. Qt's
+// placeholder text would show that too, but would also keep the first path a
 // host adds from becoming current.
-void CPathComboBox::paintEvent(QPaintEvent *event)
+void CPathComboBox::paintEvent(QPaintEvent *)
 {
-    if (currentIndex() >= 0 || m_directory.isEmpty()) {
-        QComboBox::paintEvent(event);
-        return;
-    }
     QStylePainter painter(this);
     painter.setPen(palette().color(QPalette::Text));
     QStyleOptionComboBox option;
     initStyleOption(&option);
     painter.drawComplexControl(QStyle::CC_ComboBox, option);
-    option.palette.setBrush(QPalette::ButtonText, option.palette.placeholderText());
-    option.currentText = QDir::toNativeSeparators(m_directory);
+    if (currentIndex() < 0 && !m_directory.isEmpty()) {
+        option.palette.setBrush(QPalette::ButtonText, option.palette.placeholderText());
+        option.currentText = QDir::toNativeSeparators(m_directory);
+    }
+    // A left-to-right mark first: the slashes keep their places in a
+    // right-to-left box.
+    if (!option.currentText.isEmpty())
+        option.currentText.prepend(QChar(0x200E));
     painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }
 

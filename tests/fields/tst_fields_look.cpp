@@ -223,6 +223,100 @@ private slots:
         QVERIFY(!shadow->isVisible());
     }
 
+    void pathReadsLeftToRightInEveryDirection_data()
+    {
+        QTest::addColumn<bool>("chosen");
+        QTest::newRow("chosen path") << true;
+        QTest::newRow("start folder") << false;
+    }
+
+    void pathReadsLeftToRightInEveryDirection()
+    {
+        QFETCH(bool, chosen);
+        QVERIFY(Test::applyReadmeTheme(kBrand, true));
+        // Read left to right, "/data/clips" ends in the same letters as
+        // "data/clips"; laid out right to left, its first slash would end it.
+        QVector<QImage> ends;
+        for (const QString &path : {QStringLiteral("/data/clips"), QStringLiteral("data/clips")}) {
+            CPathComboBox box;
+            if (chosen)
+                box.addItem(path);
+            else
+                box.SetDirectory(path);
+            box.resize(300, 30);
+            box.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&box));
+            const QImage image = Test::grabbed(&box);
+            const QRect end(box.width() - 50, 6, 48, box.height() - 12);
+            QVERIFY(Test::holdsColor(image, end, chosen ? QColor(Qt::black) : QColor(0xbf, 0xbf, 0xbf), 200));
+            ends << image.copy(end);
+        }
+        QCOMPARE(ends.at(0), ends.at(1));
+    }
+
+    void plainBoxArrowMatchesTheBaseBoxArrow()
+    {
+        // Ink box of the arrow in the right 40 pixels of each kind of box.
+        QVector<QRect> arrows;
+        for (bool base : {false, true}) {
+            QScopedPointer<QComboBox> box(base ? new CBaseComboBox : new CComboBox);
+            box->addItem(QStringLiteral("Front gate"));
+            box->resize(200, 32);
+            box->show();
+            QVERIFY(QTest::qWaitForWindowExposed(box.data()));
+            const QImage image = Test::grabbed(box.data());
+            QRect ink;
+            for (int y = 3; y < box->height() - 3; ++y)
+                for (int x = box->width() - 40; x < box->width() - 3; ++x)
+                    if (qGray(image.pixel(x, y)) < 160)
+                        ink |= QRect(x, y, 1, 1);
+            QVERIFY(!ink.isNull());
+            arrows << ink;
+        }
+        QVERIFY2(qAbs(arrows.at(0).width() - arrows.at(1).width()) <= 1
+                     && qAbs(arrows.at(0).height() - arrows.at(1).height()) <= 1
+                     && qAbs(arrows.at(0).center().x() - arrows.at(1).center().x()) <= 2,
+                 qPrintable(QStringLiteral("%1,%2 %3x%4 vs %5,%6 %7x%8")
+                                .arg(arrows.at(0).x()).arg(arrows.at(0).y()).arg(arrows.at(0).width()).arg(arrows.at(0).height())
+                                .arg(arrows.at(1).x()).arg(arrows.at(1).y()).arg(arrows.at(1).width()).arg(arrows.at(1).height())));
+    }
+
+    void boxTextStartsAtItsReadingSide_data()
+    {
+        QTest::addColumn<bool>("rightToLeft");
+        QTest::addColumn<bool>("base");
+        QTest::newRow("base, left to right") << false << true;
+        QTest::newRow("base, right to left") << true << true;
+        QTest::newRow("plain, left to right") << false << false;
+        QTest::newRow("plain, right to left") << true << false;
+    }
+
+    void boxTextStartsAtItsReadingSide()
+    {
+        QFETCH(bool, rightToLeft);
+        QFETCH(bool, base);
+        QVERIFY(Test::applyReadmeTheme(kBrand, rightToLeft));
+        QScopedPointer<QComboBox> box(base ? new CBaseComboBox : new CComboBox);
+        box->addItem(QStringLiteral("Front gate"));
+        box->resize(240, 32);
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box.data()));
+        const QImage image = Test::grabbed(box.data());
+        // The text's ink, away from the arrow's side.
+        int first = box->width();
+        int last = -1;
+        for (int y = 6; y < box->height() - 6; ++y)
+            for (int x = rightToLeft ? 40 : 2; x < (rightToLeft ? box->width() - 2 : box->width() - 40); ++x)
+                if (qGray(image.pixel(x, y)) < 128) {
+                    first = qMin(first, x);
+                    last = qMax(last, x);
+                }
+        QVERIFY(last >= 0);
+        // The box's 8 pixels of room and its border, plus a glyph's bearing.
+        const int gap = rightToLeft ? box->width() - 1 - last : first;
+        QVERIFY2(gap >= 8 && gap <= 13, qPrintable(QString::number(gap)));
+    }
+
     void pathBoxIsThemedAndShowsItsFolder()
     {
         CPathComboBox box;
