@@ -5,6 +5,7 @@
 #include "Button/IconPushButton.h"
 #include "fields/BaseComboBox.h"
 #include "fields/ComboBox.h"
+#include "fields/FilterComboBox.h"
 #include "fields/IPLineEdit.h"
 #include "fields/LabelWidget.h"
 #include "fields/MultiComboBox.h"
@@ -315,6 +316,31 @@ private slots:
         // The box's 8 pixels of room and its border, plus a glyph's bearing.
         const int gap = rightToLeft ? box->width() - 1 - last : first;
         QVERIFY2(gap >= 8 && gap <= 13, qPrintable(QString::number(gap)));
+    }
+
+    void editableBoxFieldReachesTheArrow_data()
+    {
+        QTest::addColumn<bool>("rightToLeft");
+        QTest::newRow("left to right") << false;
+        QTest::newRow("right to left") << true;
+    }
+
+    void editableBoxFieldReachesTheArrow()
+    {
+        QFETCH(bool, rightToLeft);
+        QVERIFY(Test::applyReadmeTheme(kBrand, rightToLeft));
+        CFilterComboBox box;
+        box.addItem(QStringLiteral("Camera 1"));
+        box.resize(300, 32);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QVERIFY(box.lineEdit());
+        const QRect edit = box.lineEdit()->geometry();
+        // Between the field and the 30 pixels of the arrow: the box's 8
+        // pixels of room and its border, no more.
+        const int gap = rightToLeft ? edit.left() - 30 : box.width() - 30 - 1 - edit.right();
+        QVERIFY2(gap <= 9, qPrintable(QString::number(gap)));
+        QVERIFY(edit.width() > box.width() - 30 - 2 * 9 - 2);
     }
 
     void pathBoxIsThemedAndShowsItsFolder()
