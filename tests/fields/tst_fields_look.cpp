@@ -8,6 +8,7 @@
 #include "fields/FilterComboBox.h"
 #include "fields/IPLineEdit.h"
 #include "fields/LabelWidget.h"
+#include "fields/LocationComboBox.h"
 #include "fields/MultiComboBox.h"
 #include "fields/PathComboBox.h"
 #include "foundation/Initialization.h"
@@ -341,6 +342,36 @@ private slots:
         const int gap = rightToLeft ? edit.left() - 30 : box.width() - 30 - 1 - edit.right();
         QVERIFY2(gap <= 9, qPrintable(QString::number(gap)));
         QVERIFY(edit.width() > box.width() - 30 - 2 * 9 - 2);
+    }
+
+    void locationPanelTreeHasDropListRows()
+    {
+        CLocationComboBox box(nullptr, true);
+        auto *model = new QStandardItemModel(&box);
+        for (const char *site : {"North", "South", "East"})
+            model->appendRow(new QStandardItem(QLatin1String(site)));
+        box.SetLocationModel(model);
+        box.resize(300, 32);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        box.showPopup();
+        QAbstractItemView *view = box.LocationView();
+        QVERIFY(view);
+        QTRY_VERIFY(view->isVisible());
+        const QRect row = view->visualRect(view->model()->index(0, 0));
+        QVERIFY2(row.height() >= 32, qPrintable(QString::number(row.height())));
+        // The text keeps the list's 8 pixels of room from the row's start.
+        const QImage image = Test::grabbed(view->viewport());
+        int first = -1;
+        for (int x = row.left(); x <= row.right() && first < 0; ++x)
+            for (int y = row.top(); y <= row.bottom(); ++y)
+                if (qGray(image.pixel(x, y)) < 128) {
+                    first = x;
+                    break;
+                }
+        QVERIFY(first >= 0);
+        QVERIFY2(first - row.left() >= 8, qPrintable(QString::number(first - row.left())));
+        box.hidePopup();
     }
 
     void pathBoxIsThemedAndShowsItsFolder()
