@@ -2,6 +2,7 @@
 
 #include "foundation/FrameFoucsProxyStyle.h"
 #include "foundation/TableProperty.h"
+#include "itemviews/BranchWalk.h"
 #include "itemviews/ItemDataRole.h"
 #include "itemviews/MoreRightPixmapDelegate.h"
 
@@ -474,23 +475,12 @@ void CTableView::drawBranches(QPainter *painter, const QRect &rect, const QModel
     QAbstractItemModel *itemModel = model();
     if (!painter || !itemModel || !index.isValid())
         return;
-    const bool reverse = isRightToLeft();
-    const int indent = indentation();
-    const int outer = rootIsDecorated() ? 0 : 1;
-    int level = depthOf(index, rootIndex());
-    QRect primitive(reverse ? rect.left() : rect.right() + 1, rect.top(), indent, rect.height());
-    QModelIndex current = index.parent();
-    QModelIndex ancestor = current.parent();
-
     QStyleOptionViewItem opt = viewOptions();
     QStyle::State extraFlags = QStyle::State_None;
     if (isEnabled())
         extraFlags |= QStyle::State_Enabled;
     if (window()->isActiveWindow())
         extraFlags |= QStyle::State_Active;
-    const QPoint oldOrigin = painter->brushOrigin();
-    if (verticalScrollMode() == QAbstractItemView::ScrollPerPixel)
-        painter->setBrushOrigin(QPoint(0, verticalOffset()));
 
     const bool alwaysArrow = isIndexAlwaysShowArrow(index);
     if (alwaysArrow) {
@@ -509,34 +499,24 @@ void CTableView::drawBranches(QPainter *painter, const QRect &rect, const QModel
     if (selectionModel() && selectionModel()->isSelected(index))
         extraFlags |= QStyle::State_Selected;
 
-    if (level >= outer) {
-        primitive.moveLeft(reverse ? primitive.left() : primitive.left() - indent);
-        opt.rect = primitive;
+    // The row's own cell.
+    const auto ownArrow = [&](QStyleOptionViewItem &cell, const QRect &primitive) {
+        cell.rect = primitive;
         const bool moreSiblings = itemModel->rowCount(index.parent()) - 1 > index.row();
         const bool children = alwaysArrow || itemModel->hasChildren(index);
-        opt.state = QStyle::State_Item | extraFlags | (moreSiblings ? QStyle::State_Sibling : QStyle::State_None)
-                    | (children ? QStyle::State_Children : QStyle::State_None)
-                    | (isExpanded(index) ? QStyle::State_Open : QStyle::State_None);
-        opt.state.setFlag(QStyle::State_MouseOver, hovered);
+        cell.state = QStyle::State_Item | extraFlags
+                     | (moreSiblings ? QStyle::State_Sibling : QStyle::State_None)
+                     | (children ? QStyle::State_Children : QStyle::State_None)
+                     | (isExpanded(index) ? QStyle::State_Open : QStyle::State_None);
+        cell.state.setFlag(QStyle::State_MouseOver, hovered);
         if (alwaysArrow)
-            opt.palette.setBrush(QPalette::Highlight, QColor(255, 255, 255, 255));
+            cell.palette.setBrush(QPalette::Highlight, QColor(255, 255, 255, 255));
         // Rows that host a widget show no arrow.
         if (index.data(ChildWidgetRole).isValid() || indexWidget(index))
-            opt.state = QStyle::State_None;
-        style()->drawPrimitive(QStyle::PE_IndicatorBranch, &opt, painter, this);
-    }
-    for (--level; level >= outer; --level) {
-        primitive.moveLeft(reverse ? primitive.left() + indent : primitive.left() - indent);
-        opt.rect = primitive;
-        opt.state = extraFlags;
-        if (itemModel->rowCount(ancestor) - 1 > current.row())
-            opt.state |= QStyle::State_Sibling;
-        opt.state.setFlag(QStyle::State_MouseOver, hovered);
-        style()->drawPrimitive(QStyle::PE_IndicatorBranch, &opt, painter, this);
-        current = ancestor;
-        ancestor = current.parent();
-    }
-    painter->setBrushOrigin(oldOrigin);
+            cell.state = QStyle::State_None;
+        style()->drawPrimitive(QStyle::PE_IndicatorBranch, &cell, painter, this);
+    };
+    CBranchWalk::Paint(this, painter, rect, index, verticalOffset(), opt, extraFlags, hovered, ownArrow);
 }
 
 } // namespace Tovalin
