@@ -128,7 +128,9 @@ QRect CSelfDrawnButton::segmentRect(int index) const
     int left = 0;
     for (int i = 0; i < index; ++i)
         left += m_widths.at(i) + kGap;
-    return segmentAt(rect(), left, m_widths.at(index));
+    // Right to left, the first segment stands at the right end: the row
+    // reads on from the buttons the layout has swapped around it.
+    return QStyle::visualRect(layoutDirection(), rect(), segmentAt(rect(), left, m_widths.at(index)));
 }
 
 void CSelfDrawnButton::paintEvent(QPaintEvent *)

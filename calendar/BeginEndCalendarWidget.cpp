@@ -12,6 +12,7 @@
 #include "itemviews/CustomStateListView.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtGui/QFontMetrics>
 #include <QtGui/QStandardItemModel>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
@@ -120,6 +121,9 @@ void CBeginEndCalendarWidget::setupUi()
     m_pLabelToday = new CLabel(m_pTodayWidget);
     m_pLabelToday->setObjectName(QStringLiteral("m_pLabelToday"));
     m_pLabelToday->setMinimumSize(0, 32);
+    // A range of two date-times is wider than the room beside the buttons:
+    // it goes on in a second line rather than being cut off.
+    m_pLabelToday->setWordWrap(true);
     m_horizontalLayout5->addWidget(m_pLabelToday);
     addFixedSpacer(m_horizontalLayout5, 16);
     m_ptodayBtn = new CPushButton(m_pTodayWidget);
@@ -382,7 +386,26 @@ void CBeginEndCalendarWidget::updateListView()
 void CBeginEndCalendarWidget::refreshList()
 {
     m_SkipList->setModel(m_skipModel);
+    FitSkipList();
     m_SkipList->repaint();
+}
+
+// The list keeps its 121 pixels but widens to show every name whole at the
+// list's font (the row delegate pads the text by 8 pixels at each end).
+void CBeginEndCalendarWidget::FitSkipList()
+{
+    m_SkipList->ensurePolished();
+    const QFontMetrics metrics(m_SkipList->font());
+    int width = 121;
+    for (int row = 0; row < m_skipModel->rowCount(); ++row) {
+        const QString name = m_skipModel->index(row, 0).data(Qt::DisplayRole).toString();
+        width = qMax(width, metrics.boundingRect(name).width() + 2 * 8 + 2 * m_SkipList->frameWidth() + 1);
+    }
+    if (m_SkipList->minimumWidth() == width && m_SkipList->maximumWidth() == width)
+        return;
+    m_SkipList->setFixedWidth(width);
+    if (TestSkipFlag(SkipListVisible))
+        setFixedWidth(2 * m_pBeginCalendarWidget->width() + width);
 }
 
 void CBeginEndCalendarWidget::SkipDate(QModelIndex index)

@@ -119,6 +119,7 @@ private:
     bool TestSkipFlag(SkipInterfaceFlag flag) const;
     SkipRange *addSkipRow(const QString &name);
     void refreshList();
+    void FitSkipList();
     void panelRange(QDateTime &begin, QDateTime &end) const;
     static bool isConfirmable(const QDateTime &dt);
     static QString rangeText(const QString &begin, const QString &end);

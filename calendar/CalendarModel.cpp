@@ -185,9 +185,28 @@ QString CCalendarModel::DayName(Qt::DayOfWeek day) const
         return QString();
     const QLocale locale = m_view ? m_view->locale() : QLocale();
     const QString standalone = locale.standaloneDayName(day, QLocale::NarrowFormat);
-    if (standalone == locale.dayName(day, QLocale::NarrowFormat))
+    if (standalone == locale.dayName(day, QLocale::NarrowFormat) && NarrowNamesSharePrefix(locale))
         return standalone.right(1);
     return standalone;
+}
+
+// Names such as "周一" .. "周日" differ only in their last character, which
+// is all the narrow header has room for; names such as "Mon" .. "Sun" have
+// no common part to drop and are shown as the locale gives them.
+bool CCalendarModel::NarrowNamesSharePrefix(const QLocale &locale)
+{
+    QString prefix;
+    for (int day = Qt::Monday; day <= Qt::Sunday; ++day) {
+        const QString name = locale.standaloneDayName(day, QLocale::NarrowFormat);
+        if (name.size() < 2)
+            return false;
+        const QString leading = name.left(name.size() - 1);
+        if (day == Qt::Monday)
+            prefix = leading;
+        else if (leading != prefix)
+            return false;
+    }
+    return true;
 }
 
 QTextCharFormat CCalendarModel::FormatForCell(int row, int column) const

@@ -5,6 +5,7 @@
 
 #include <QtCore/QAbstractTableModel>
 #include <QtCore/QDate>
+#include <QtCore/QLocale>
 #include <QtCore/QMap>
 #include <QtGui/QTextCharFormat>
 
@@ -75,6 +76,9 @@ public:
 
 signals:
     void SignalDateChanged(QDate dtBegin, QDate dtEnd);
+
+private:
+    static bool NarrowNamesSharePrefix(const QLocale &locale);
 };
 
 } // namespace Tovalin

@@ -27,6 +27,17 @@ CCalendarView::CCalendarView(QWidget *parent)
 
 CCalendarView::~CCalendarView() = default;
 
+QSize CCalendarView::sizeHint() const
+{
+    return minimumSizeHint();
+}
+
+QSize CCalendarView::minimumSizeHint() const
+{
+    const int frame = 2 * frameWidth();
+    return QSize(horizontalHeader()->length() + frame, verticalHeader()->length() + frame);
+}
+
 CCalendarModel *CCalendarView::calendarModel() const
 {
     return qobject_cast<CCalendarModel *>(model());

@@ -18,6 +18,11 @@ public:
     explicit CCalendarView(QWidget *parent = nullptr);
     ~CCalendarView() override;
 
+    // The grid asks for room for every row and column it has, so that a
+    // layout never cuts off the last week.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 signals:
     void SignalShowDate(QDate date);
     void SignalChangeDate(QDate date, bool bMultiSelectedDate);

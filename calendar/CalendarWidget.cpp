@@ -11,6 +11,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <algorithm>
+#include <QtGui/QFontMetrics>
 #include <QtGui/QPainter>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
@@ -37,6 +38,32 @@ CIconStatusButton *makeNavButton(QWidget *parent, const char *name)
     button->setObjectName(QString::fromLatin1(name));
     button->setFixedSize(32, 32);
     return button;
+}
+
+// Day names wider than their 32-pixel column ("Wed" under an English
+// locale) are drawn smaller rather than over their neighbours, all seven at
+// the size that fits the widest.
+QFont fittedFont(const QFont &font, const QStringList &texts, int width)
+{
+    QFont fitted = font;
+    const auto widest = [&fitted, &texts] {
+        int advance = 0;
+        for (const QString &text : texts)
+            advance = qMax(advance, QFontMetrics(fitted).horizontalAdvance(text));
+        return advance;
+    };
+    const int room = width - 2;
+    while (widest() > room) {
+        const bool pixels = fitted.pixelSize() > 0;
+        const qreal size = pixels ? fitted.pixelSize() : fitted.pointSizeF();
+        if (size <= 6)
+            break;
+        if (pixels)
+            fitted.setPixelSize(fitted.pixelSize() - 1);
+        else
+            fitted.setPointSizeF(size - 0.5);
+    }
+    return fitted;
 }
 
 QTextCharFormat foregroundFormat(const QColor &color)
@@ -80,6 +107,9 @@ CCalendarWidget::CCalendarWidget(QWidget *parent)
     m_pView->setItemDelegate(new CCalendarDelegate(this));
     m_pView->setRowHeight(1, 8);
 
+    // The labels' text and font (bold, from the theme) decide their width.
+    m_pYearLabel->installEventFilter(this);
+    m_pMonthLabel->installEventFilter(this);
     UpdateYearMonthLabel();
     setFocusProxy(m_pView);
 
@@ -180,7 +210,8 @@ void CCalendarWidget::setupUi()
     m_pMonthLabel->setAlignment(Qt::AlignCenter);
     m_pNextMonth = makeNavButton(m_pNavBarFrame, "m_pNextMonth");
     m_pNextYear = makeNavButton(m_pNavBarFrame, "m_pNextYear");
-    nav->addItem(new QSpacerItem(16, 20, QSizePolicy::Fixed, QSizePolicy::Minimum));
+    // The end spacers give way when the year and month need the room.
+    nav->addItem(new QSpacerItem(16, 20, QSizePolicy::Maximum, QSizePolicy::Minimum));
     nav->addWidget(m_pPrevYear);
     nav->addWidget(m_pPrevMonth);
     nav->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
@@ -189,7 +220,7 @@ void CCalendarWidget::setupUi()
     nav->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     nav->addWidget(m_pNextMonth);
     nav->addWidget(m_pNextYear);
-    nav->addItem(new QSpacerItem(16, 20, QSizePolicy::Fixed, QSizePolicy::Minimum));
+    nav->addItem(new QSpacerItem(16, 20, QSizePolicy::Maximum, QSizePolicy::Minimum));
     grid->addWidget(m_pNavBarFrame, 1, 0);
 
     auto *row = new QHBoxLayout;
@@ -272,6 +303,14 @@ static QPalette::ColorGroup groupOf(const QStyleOptionViewItem &option)
     return QPalette::Active;
 }
 
+QStringList CCalendarWidget::headerDayNames() const
+{
+    QStringList names;
+    for (int column = 0; column < m_model->columnCount(); ++column)
+        names << m_model->index(0, column).data(Qt::DisplayRole).toString();
+    return names;
+}
+
 void CCalendarWidget::paintCell(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     const QRect rect = option.rect;
@@ -333,7 +372,7 @@ void CCalendarWidget::paintCell(QPainter *painter, const QStyleOptionViewItem &o
                 painter->setPen(option.palette.color(group, QPalette::Text));
                 painter->drawRect(rect.adjusted(0, 0, -1, -1));
             }
-            painter->setFont(option.font);
+            painter->setFont(fittedFont(option.font, headerDayNames(), rect.width()));
             painter->drawText(rect, Qt::AlignCenter, text);
         }
     } else if (index.row() == 1) {
@@ -426,6 +465,7 @@ void CCalendarWidget::SetSelectedDate(const QDate &begin, const QDate &, const Q
         if (begin.month() > 0)
             m_pMonthLabel->SetText(CMonthTimeEditPopup::monthName(begin.month()));
         m_pYearLabel->SetText(QString::number(begin.year()) + m_yearFormat);
+        FitNavLabels();
         return;
     }
     SetSelectedDate(date);
@@ -780,6 +820,27 @@ void CCalendarWidget::UpdateYearMonthLabel()
     if (m_model->m_shownMonth > 0)
         m_pMonthLabel->SetText(CMonthTimeEditPopup::monthName(m_model->m_shownMonth));
     m_pYearLabel->SetText(QString::number(m_model->m_shownYear) + m_yearFormat);
+    FitNavLabels();
+}
+
+bool CCalendarWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if ((watched == m_pYearLabel || watched == m_pMonthLabel)
+        && (event->type() == QEvent::FontChange || event->type() == QEvent::Polish))
+        FitNavLabels();
+    return CFrame::eventFilter(watched, event);
+}
+
+// The year label keeps its 54 pixels but grows to hold the year at the
+// label's font; the month label likewise never drops below its text.
+void CCalendarWidget::FitNavLabels()
+{
+    const int yearWidth = qMax(54, m_pYearLabel->sizeHint().width());
+    if (m_pYearLabel->minimumWidth() != yearWidth || m_pYearLabel->maximumWidth() != yearWidth) {
+        m_pYearLabel->setMinimumWidth(yearWidth);
+        m_pYearLabel->setMaximumWidth(yearWidth);
+    }
+    m_pMonthLabel->setMinimumWidth(qMax(32, m_pMonthLabel->sizeHint().width()));
 }
 
 void CCalendarWidget::UpdateButtonIcons()
@@ -1055,8 +1116,10 @@ void CCalendarWidget::OnNextYearClicked()
 
 void CCalendarWidget::OnSelectedMonth(int iMonth)
 {
-    if (iMonth > 0)
+    if (iMonth > 0) {
         m_pMonthLabel->SetText(CMonthTimeEditPopup::monthName(iMonth));
+        FitNavLabels();
+    }
     const QDate current = GetCurrentDate();
     UpdateCurrentPage(current.addMonths(iMonth - current.month()));
 }
@@ -1070,6 +1133,7 @@ void CCalendarWidget::OnSelectedYear(int iYear)
 void CCalendarWidget::OnYearChanged(QString text)
 {
     m_pYearLabel->SetText(text + m_yearFormat);
+    FitNavLabels();
 }
 
 void CCalendarWidget::ClearBackGroundColor()

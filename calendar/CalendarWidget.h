@@ -164,6 +164,9 @@ protected slots:
     void OnYearChanged(QString text);
     void ClearBackGroundColor();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     using ColorList = QList<QPair<QDate, QColor>>;
 
@@ -175,8 +178,10 @@ private:
     QDate GetCurrentDate() const;
     void makeCurrent(const QDate &date);
     void repolish(QWidget *widget, const QString &name);
+    void FitNavLabels();
     void setTodayFormatOnly() const;
     bool rowHoldsSelectedDate(int row) const;
+    QStringList headerDayNames() const;
     static QColor firstColor(const ColorList &list, const QDate &date);
     static bool hasDate(const ColorList &list, const QDate &date);
 

@@ -5,20 +5,17 @@
 namespace Tovalin {
 
 CMonthTabPopDelegate::CMonthTabPopDelegate(CMonthTimeEditPopup *owner)
-    : QStyledItemDelegate(owner)
+    : CPopupCellDelegate(owner)
     , m_owner(owner)
 {
 }
 
 CMonthTabPopDelegate::~CMonthTabPopDelegate() = default;
 
-void CMonthTabPopDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
-                                 const QModelIndex &index) const
+void CMonthTabPopDelegate::markCell(QPainter *painter, const QStyleOptionViewItem &option,
+                                      const QModelIndex &index) const
 {
-    QStyledItemDelegate::paint(painter, option, index);
-    QStyleOptionViewItem copy(option);
-    initStyleOption(&copy, index);
-    m_owner->paintCell(painter, copy, index);
+    m_owner->paintCell(painter, option, index);
 }
 
 } // namespace Tovalin

@@ -5,20 +5,17 @@
 namespace Tovalin {
 
 CYearTabPopDelegate::CYearTabPopDelegate(CYearTimeEditPopup *owner)
-    : QStyledItemDelegate(owner)
+    : CPopupCellDelegate(owner)
     , m_owner(owner)
 {
 }
 
 CYearTabPopDelegate::~CYearTabPopDelegate() = default;
 
-void CYearTabPopDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
-                                 const QModelIndex &index) const
+void CYearTabPopDelegate::markCell(QPainter *painter, const QStyleOptionViewItem &option,
+                                      const QModelIndex &index) const
 {
-    QStyledItemDelegate::paint(painter, option, index);
-    QStyleOptionViewItem copy(option);
-    initStyleOption(&copy, index);
-    m_owner->paintCell(painter, copy, index);
+    m_owner->paintCell(painter, option, index);
 }
 
 } // namespace Tovalin

@@ -15,6 +15,7 @@
 #include <QtCore/QList>
 #include <QtCore/QResource>
 #include <QtCore/QTextCodec>
+#include <QtGui/QPixmapCache>
 
 #include <cstring>
 #include <limits>
@@ -188,6 +189,9 @@ bool InitResourceWithMark(const QString &rccPath, QMap<QString, QColor> markColo
     if (!QResource::registerResource(reinterpret_cast<const uchar *>(copy->constData())))
         return false; // Qt keeps no reference to a refused bundle
     state.copy = copy.release();
+    // Pictures that style sheets load by path (border images, for one) are
+    // cached under that path: the copies of the earlier colours must go.
+    QPixmapCache::clear();
     return true;
 }
 

@@ -22,6 +22,24 @@ struct PageEntry
 
 QVector<PageEntry> &pageRegistry();
 
+// A pop-up window a page can open the way a user does (a click on the arrow
+// or the field, a hover for a tip). open() does the user's action and returns
+// the pop-up's window when it knows it, or null to let the caller take the
+// window that has just appeared; it may also run a nested event loop (a menu,
+// a modal dialog), which close() then ends. close() puts the pop-up away; when
+// empty, the pop-up's window is hidden.
+struct PagePopup
+{
+    QString name;
+    std::function<QWidget *()> open;
+    std::function<void(QWidget *popup)> close;
+};
+
+// Declares one pop-up of a page; the screenshot writer opens them in this order.
+void addPopup(QWidget *page, const QString &name, std::function<QWidget *()> open,
+              std::function<void(QWidget *popup)> close = {});
+QVector<PagePopup> pagePopups(const QWidget *page);
+
 // A word-wrapped label with a style-sheet hook ("GalleryTitle", "GalleryText"),
 // added to the page's layout.
 QLabel *addText(const QString &text, const char *name, QWidget *page, QLayout *layout);

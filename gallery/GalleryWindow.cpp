@@ -3,19 +3,31 @@
 #include "GalleryPage.h"
 #include "GalleryTheme.h"
 
-#include <QtWidgets/QCheckBox>
+#include "Button/CheckBox.h"
+#include "Button/PushButton.h"
+#include "itemviews/ListWidget.h"
+#include "widgets/ScrollArea.h"
+#include "widgets/StackedWidget.h"
+
 #include <QtWidgets/QColorDialog>
 #include <QtWidgets/QHBoxLayout>
-#include <QtWidgets/QListWidget>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QStyle>
-#include <QtWidgets/QPushButton>
-#include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QVBoxLayout>
 
 #include <algorithm>
 
 namespace Gallery {
+
+namespace {
+
+// The largest the window opens at: it fits a 1366 x 768 laptop screen with
+// room for the desktop's panels and the window's frame.
+constexpr QSize kOpeningSize(1280, 720);
+// The smallest it can be made: the page list and a strip of the page.
+constexpr QSize kSmallestSize(480, 320);
+
+} // namespace
 
 GalleryWindow::GalleryWindow(const QString &bundlePath, QWidget *parent)
     : QWidget(parent)
@@ -25,11 +37,14 @@ GalleryWindow::GalleryWindow(const QString &bundlePath, QWidget *parent)
     setObjectName(QStringLiteral("GalleryWindow"));
     setWindowTitle(tr("Tovalin gallery"));
 
-    auto *brandButton = new QPushButton(tr("Brand colour..."), this);
+    // No trailing dots: right to left they would lead the caption.
+    auto *brandButton = new Tovalin::CPushButton(tr("Brand colour"), this);
     brandButton->setObjectName(QStringLiteral("GalleryBrandButton"));
     connect(brandButton, &QPushButton::clicked, this, &GalleryWindow::OnChooseBrand);
-    auto *direction = new QCheckBox(tr("Right to left"), this);
+    auto *direction = new Tovalin::CCheckBox(tr("Right to left"), this);
     direction->setObjectName(QStringLiteral("GalleryDirection"));
+    // Sized to its text in the theme's font, though the controls' row holds it.
+    direction->setLayoutExpand(true);
     connect(direction, &QCheckBox::toggled, this, &GalleryWindow::OnDirectionToggled);
 
     auto *controls = new QHBoxLayout;
@@ -37,10 +52,10 @@ GalleryWindow::GalleryWindow(const QString &bundlePath, QWidget *parent)
     controls->addWidget(direction);
     controls->addStretch();
 
-    m_list = new QListWidget(this);
+    m_list = new Tovalin::CListWidget(this);
     m_list->setObjectName(QStringLiteral("GalleryPageList"));
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_pages = new QStackedWidget(this);
+    m_pages = new Tovalin::CStackedWidget(this);
 
     // Register the bundle before any page exists: pages read mark colours,
     // style properties and the icon font while they are built.
@@ -51,9 +66,16 @@ GalleryWindow::GalleryWindow(const QString &bundlePath, QWidget *parent)
                      [](const PageEntry &a, const PageEntry &b) { return a.order < b.order; });
     for (const PageEntry &entry : entries) {
         m_list->addItem(entry.title);
-        QWidget *page = entry.create(m_pages);
+        // Pages keep their own minimum sizes; the window scrolls them
+        // instead of growing past the screen.
+        auto *scroll = new Tovalin::CScrollArea(m_pages);
+        scroll->setObjectName(QStringLiteral("GalleryPageScroll"));
+        scroll->setWidgetResizable(true);
+        scroll->setFrameShape(QFrame::NoFrame);
+        QWidget *page = entry.create(scroll);
         page->setObjectName(QStringLiteral("GalleryPage_") + entry.title);
-        m_pages->addWidget(page);
+        scroll->setWidget(page);
+        m_pages->addWidget(scroll);
     }
     connect(m_list, &QListWidget::currentRowChanged, m_pages, &QStackedWidget::setCurrentIndex);
     fitPageList();
@@ -67,7 +89,8 @@ GalleryWindow::GalleryWindow(const QString &bundlePath, QWidget *parent)
 
     if (m_list->count() > 0)
         m_list->setCurrentRow(0);
-    resize(1000, 700);
+    setMinimumSize(kSmallestSize);
+    resize(kOpeningSize);
 }
 
 int GalleryWindow::pageCount() const
@@ -88,12 +111,13 @@ void GalleryWindow::showPage(int index)
 
 QWidget *GalleryWindow::page(int index) const
 {
-    return m_pages->widget(index);
+    auto *scroll = qobject_cast<QScrollArea *>(m_pages->widget(index));
+    return scroll ? scroll->widget() : nullptr;
 }
 
 void GalleryWindow::setRightToLeft(bool rightToLeft)
 {
-    if (auto *direction = findChild<QCheckBox *>(QStringLiteral("GalleryDirection")))
+    if (auto *direction = findChild<QAbstractButton *>(QStringLiteral("GalleryDirection")))
         direction->setChecked(rightToLeft);
 }
 

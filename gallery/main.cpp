@@ -1,4 +1,6 @@
+#include "GalleryPage.h"
 #include "GalleryWindow.h"
+#include "PopupWriter.h"
 
 #include <QtCore/QCommandLineParser>
 #include <QtCore/QDir>
@@ -9,22 +11,57 @@
 
 namespace {
 
-// Renders every page into DIR/NN-title.png; returns the number written.
-int writeScreenshots(Gallery::GalleryWindow &window, const QString &dirPath)
+QString fileWord(QString text)
+{
+    return text.replace(QRegExp(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("-"));
+}
+
+bool save(const QPixmap &picture, const QString &file)
+{
+    if (picture.save(file))
+        return true;
+    std::fprintf(stderr, "could not write %s\n", qPrintable(file));
+    return false;
+}
+
+struct Written
+{
+    int pages = 0;
+    int popups = 0;
+    int failed = 0;
+};
+
+// Renders every page into DIR/NN-title.png and, with popups, each pop-up the
+// page declares into DIR/NN-title-popup-K-name.png.
+Written writeScreenshots(Gallery::GalleryWindow &window, const QString &dirPath, bool popups)
 {
     QDir().mkpath(dirPath);
-    int written = 0;
+    Written written;
     for (int i = 0; i < window.pageCount(); ++i) {
         window.showPage(i);
         QApplication::processEvents();
-        QString title = window.pageTitle(i);
-        title.replace(QRegExp(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("-"));
-        const QString file = QDir(dirPath).filePath(
-            QStringLiteral("%1-%2.png").arg(i + 1, 2, 10, QLatin1Char('0')).arg(title));
-        if (window.grab().save(file))
-            ++written;
+        const QString stem = QDir(dirPath).filePath(
+            QStringLiteral("%1-%2").arg(i + 1, 2, 10, QLatin1Char('0')).arg(fileWord(window.pageTitle(i))));
+        if (save(window.grab(), stem + QStringLiteral(".png")))
+            ++written.pages;
         else
-            std::fprintf(stderr, "could not write %s\n", qPrintable(file));
+            ++written.failed;
+        if (!popups)
+            continue;
+        const QVector<Gallery::PagePopup> list = Gallery::pagePopups(window.page(i));
+        for (int k = 0; k < list.size(); ++k) {
+            const Gallery::PopupShot shot = Gallery::shootPopup(list.at(k), &window);
+            const QString file = stem + QStringLiteral("-popup-%1-%2.png").arg(k + 1).arg(fileWord(list.at(k).name));
+            if (!shot.opened()) {
+                std::fprintf(stderr, "%s: \"%s\" did not open\n", qPrintable(window.pageTitle(i)),
+                             qPrintable(list.at(k).name));
+                ++written.failed;
+            } else if (save(shot.picture, file)) {
+                ++written.popups;
+            } else {
+                ++written.failed;
+            }
+        }
     }
     return written;
 }
@@ -53,12 +90,19 @@ int main(int argc, char *argv[])
     QCommandLineOption rightToLeft(QStringLiteral("rtl"), QStringLiteral("Start in right-to-left reading direction."));
     QCommandLineOption brand(QStringLiteral("brand"), QStringLiteral("Start with this brand colour (for example #0aa36b)."),
                              QStringLiteral("color"));
+    QCommandLineOption popups(QStringLiteral("popups"),
+                              QStringLiteral("With --screenshot, also open each page's pop-ups and write each one."));
     parser.addOption(screenshot);
+    parser.addOption(popups);
     parser.addOption(brand);
     parser.addOption(bundle);
     parser.addOption(rightToLeft);
     parser.process(app);
 
+    if (parser.isSet(popups) && !parser.isSet(screenshot)) {
+        std::fprintf(stderr, "--popups needs --screenshot DIR\n");
+        return 2;
+    }
     Gallery::GalleryWindow window(parser.value(bundle));
     if (parser.isSet(rightToLeft))
         window.setRightToLeft(true);
@@ -73,9 +117,10 @@ int main(int argc, char *argv[])
     window.show();
 
     if (parser.isSet(screenshot)) {
-        const int written = writeScreenshots(window, parser.value(screenshot));
-        std::printf("%d pages written to %s\n", written, qPrintable(QFileInfo(parser.value(screenshot)).absoluteFilePath()));
-        return written == window.pageCount() ? 0 : 1;
+        const Written written = writeScreenshots(window, parser.value(screenshot), parser.isSet(popups));
+        std::printf("%d pages and %d pop-ups written to %s\n", written.pages, written.popups,
+                    qPrintable(QFileInfo(parser.value(screenshot)).absoluteFilePath()));
+        return written.failed == 0 ? 0 : 1;
     }
     return app.exec();
 }

@@ -46,6 +46,9 @@ CFancyTabBarPanel::CFancyTabBarPanel(QWidget *parent)
     : QFrame(parent)
 {
     initSubControl();
+    // One row of tabs: a layout with room to spare must not stretch the
+    // strip into a slab with the tabs in its middle.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
 void CFancyTabBarPanel::initSubControl()
@@ -83,6 +86,9 @@ void CFancyTabBarPanel::initSubControl()
     m_stripWidget->layout()->addWidget(m_tabBar);
     m_strip->setWidgetResizable(true);
     m_strip->setWidget(m_stripWidget);
+    // The strip is one row of tabs high; a scroll area's own minimum (room
+    // for a vertical scroll bar it never shows) would make it a slab.
+    m_strip->setFixedHeight(m_tabBar->tabHeight());
 
     connect(m_tabBar, &QTabBar::currentChanged, this, &CFancyTabBarPanel::currentChanged);
     connect(m_tabBar, &QTabBar::tabCloseRequested, this, &CFancyTabBarPanel::tabCloseRequested);
@@ -288,6 +294,7 @@ QWidget *CFancyTabBarPanel::tabButton(int index, QTabBar::ButtonPosition positio
 void CFancyTabBarPanel::setTabHeight(int height)
 {
     m_tabBar->setTabHeight(height);
+    m_strip->setFixedHeight(height);
     m_menuButton->setFixedHeight(height);
     if (m_buttonMode == SideButtons) {
         m_leftButton->setFixedHeight(height);
@@ -313,10 +320,17 @@ QString CFancyTabBarPanel::ellipsisText(const QString &text) const
 #else
     const qreal width = metrics.width(text);
 #endif
-    const qreal padding = 2 * CTabBarProperty::Instance().m_tabTextPadding;
+    const CTabBarProperty &property = CTabBarProperty::Instance();
+    const qreal padding = 2 * property.m_tabTextPadding;
     const qreal available = m_tabBar->autoWidth() ? qMin(192.0, width + padding) : qreal(m_tabBar->tabWidth());
-    if (width > available - padding)
-        return metrics.elidedText(text, Qt::ElideRight, available + 10 - padding);
+    if (width > available - padding) {
+        // A closable tab gives its close button and the caption's left
+        // padding their room; elided wider, the caption runs out of the tab
+        // at both ends.
+        const qreal room = m_tabBar->tabsClosable() ? available - padding - property.m_tabCloseWidth
+                                                    : available + 10 - padding;
+        return metrics.elidedText(text, Qt::ElideRight, room);
+    }
     return text;
 }
 

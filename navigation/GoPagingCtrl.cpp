@@ -1,6 +1,7 @@
 #include "navigation/GoPagingCtrl.h"
 
 #include "Button/PushButton.h"
+#include "Button/TextWidth.h"
 #include "Label/Label.h"
 #include "fields/BaseComboBox.h"
 #include "foundation/DefaultText.h"
@@ -99,6 +100,12 @@ void CGoPagingCtrl::initSubControl()
 
     m_pagesLabel = new CLabel(constStrings().value(2).arg(0), this);
     m_gotoButton = new CPushButton(constStrings().value(3), this);
+    // As wide as its text and paddings need, known before the width budget
+    // is first worked out: the text's width alone makes the button elide
+    // its text to nothing.
+    m_gotoButton->ensurePolished();
+    m_gotoButton->setMinimumWidth(TextAdvance(m_gotoButton->fontMetrics(), m_gotoButton->text())
+                                  + 2 * m_gotoButton->TextPadding());
     connect(m_gotoButton, &QAbstractButton::clicked, this, &CGoPagingCtrl::onGotoButtonClicked);
 
     auto *layout = new QHBoxLayout(this);

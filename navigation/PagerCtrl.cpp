@@ -18,6 +18,8 @@ namespace Tovalin {
 
 namespace {
 constexpr unsigned int kSlotCount = 9;
+const char kBackwardIcon[] = ":/VornDesk/Toolbar/Images/Public/Control/Toolbar/Backward.png";
+const char kForwardIcon[] = ":/VornDesk/Toolbar/Images/Public/Control/Toolbar/Forward.png";
 constexpr int kFirstGapSlot = 1;
 constexpr int kLastGapSlot = 7;
 constexpr int kCentreSlot = 4;
@@ -71,7 +73,7 @@ public:
         m_pBtnPrevious = new CPushButton(pager);
         m_pBtnPrevious->setObjectName(QStringLiteral("m_pBtnPrevious"));
         m_pBtnPrevious->setFixedSize(30, 24);
-        m_pBtnPrevious->setIcon(QIcon(QStringLiteral(":/VornDesk/Toolbar/Images/Public/Control/Toolbar/Backward.png")));
+        m_pBtnPrevious->setIcon(QIcon(QLatin1String(kBackwardIcon)));
         gridLayout->addWidget(m_pBtnPrevious, 0, 1);
 
         m_pPageBtn = new CSelfDrawnButton(pager);
@@ -85,12 +87,15 @@ public:
         m_pBtnNext = new CPushButton(pager);
         m_pBtnNext->setObjectName(QStringLiteral("m_pBtnNext"));
         m_pBtnNext->setFixedSize(30, 24);
-        m_pBtnNext->setIcon(QIcon(QStringLiteral(":/VornDesk/Toolbar/Images/Public/Control/Toolbar/Forward.png")));
+        m_pBtnNext->setIcon(QIcon(QLatin1String(kForwardIcon)));
         gridLayout->addWidget(m_pBtnNext, 0, 3);
         gridLayout_3->addLayout(gridLayout, 0, 0);
 
         gridLayout_2 = new QGridLayout();
         gridLayout_2->setObjectName(QStringLiteral("gridLayout_2"));
+        // Left alone it takes the outer layout's spacing of 0, and the
+        // right-aligned "Page" touches the field.
+        gridLayout_2->setHorizontalSpacing(6);
         label = new QLabel(pager);
         label->setObjectName(QStringLiteral("label"));
         label->setMinimumSize(40, 0);
@@ -145,6 +150,27 @@ CPagerCtrl::CPagerCtrl(QWidget *parent)
     connect(ui->m_pBtnNext, &QAbstractButton::clicked, this, &CPagerCtrl::OnBtnNextClicked);
     connect(ui->m_pBtnGotoPage, &QAbstractButton::clicked, this, &CPagerCtrl::OnBtnGotoPageClicked);
     connect(ui->m_pEditPage, &QLineEdit::returnPressed, this, &CPagerCtrl::OnBtnGotoPageClicked);
+    followDirection();
+}
+
+void CPagerCtrl::changeEvent(QEvent *event)
+{
+    QFrame::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange)
+        followDirection();
+}
+
+// "Page" keeps its own left-to-right reading, so Qt does not mirror its
+// alignment: right to left it would stand off from the field at the strip's
+// side. The arrows point the way their pages lie.
+void CPagerCtrl::followDirection()
+{
+    const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
+    ui->label->setAlignment((rightToLeft ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
+    const QIcon backward{QLatin1String(kBackwardIcon)};
+    const QIcon forward{QLatin1String(kForwardIcon)};
+    ui->m_pBtnPrevious->setIcon(rightToLeft ? forward : backward);
+    ui->m_pBtnNext->setIcon(rightToLeft ? backward : forward);
 }
 
 CPagerCtrl::~CPagerCtrl()

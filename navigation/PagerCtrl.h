@@ -43,8 +43,12 @@ private slots:
     void OnBtnGotoPageClicked();
     void OnPageClicked();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void updateArrows();
+    void followDirection();
 
     Ui_CPagerCtrl *ui;
     unsigned int m_currentPage = 0;

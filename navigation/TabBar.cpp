@@ -28,7 +28,11 @@ QSize CTabBar::tabSizeHint(int index) const
 #else
     const qreal text = metrics.width(tabText(index));
 #endif
-    const qreal wanted = text + 2 * CTabBarProperty::Instance().m_tabTextPadding;
+    const CTabBarProperty &property = CTabBarProperty::Instance();
+    // A close button sits inside the tab: its room is added, or it would
+    // cover the end of the caption.
+    const int closeRoom = tabsClosable() ? property.m_tabCloseWidth : 0;
+    const qreal wanted = text + 2 * property.m_tabTextPadding + closeRoom;
     size.setWidth(int(qMin(qreal(m_tabWidth), wanted)));
     return size;
 }

@@ -117,7 +117,9 @@ void CTabItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidge
     };
 
     if (IsVertical()) {
-        if (!background.isNull()) {
+        // A column marks only its selected tab: with an unselected picture
+        // set as well (as a row needs it), every tab would look selected.
+        if (m_bSelected && !m_pmSel.isNull()) {
             painter->fillRect(QRectF(0, 0, 2, height), QColor(250, 50, 57));
             painter->fillRect(QRectF(2, 0, int(width - 3), height), QColor(58, 62, 65));
         }

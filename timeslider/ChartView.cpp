@@ -201,9 +201,13 @@ void CChartView::UpdatePixmap()
     m_pixmap = QPixmap(size());
     if (m_pixmap.isNull())
         return;
+    // A new pixmap holds whatever memory it got: start from the background,
+    // on a cleared picture when the background lets that memory show.
+    const QBrush background = palette().brush(backgroundRole());
+    if (!background.isOpaque())
+        m_pixmap.fill(Qt::transparent);
     QPainter painter(&m_pixmap);
-    // A new pixmap holds whatever memory it got: start from the background.
-    painter.fillRect(m_pixmap.rect(), palette().brush(backgroundRole()));
+    painter.fillRect(m_pixmap.rect(), background);
     SetChartRect(m_nLeftMargin, 0, width() - m_nRightMargin - m_nLeftMargin, height() - 2);
     SetWidgetRect(rect());
     DrawChart(&painter);

@@ -1,5 +1,7 @@
 #include "GalleryPage.h"
+#include "PopupOpeners.h"
 
+#include "Button/PushButton.h"
 #include "dialogs/NomalMessage.h"
 #include "dialogs/OverallAlertMsg.h"
 #include "dialogs/PartAlertMsg.h"
@@ -7,7 +9,6 @@
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
 using namespace Tovalin;
@@ -108,7 +109,8 @@ QWidget *createAlertsPage(QWidget *parent)
     auto *buttons = new QHBoxLayout;
     QWidget *window = page;
     for (int level = 0; level < 4; ++level) {
-        auto *button = new QPushButton(QObject::tr("Toast: %1").arg(QObject::tr(kLevelNames[level])), page);
+        auto *button = new CPushButton(QObject::tr("Toast: %1").arg(QObject::tr(kLevelNames[level])), page);
+        Gallery::addPopup(page, button->text(), Gallery::clickOpener(button));
         QObject::connect(button, &QPushButton::clicked, page, [window, level]() {
             auto *toast = new CNomalMessage(window);
             toast->setState(CNomalMessage::AlertState(level));

@@ -1,5 +1,7 @@
 #include "GalleryPage.h"
+#include "PopupOpeners.h"
 
+#include "Button/PushButton.h"
 #include "navigation/AnchorBar.h"
 
 #include <QtWidgets/QHBoxLayout>
@@ -48,7 +50,7 @@ QWidget *createAnchorBarPage(QWidget *parent)
     row->addWidget(bar, 0, Qt::AlignTop);
     auto *side = new QVBoxLayout;
     side->addWidget(caption);
-    auto *floatButton = new QPushButton(QObject::tr("Float"), page);
+    auto *floatButton = new CPushButton(QObject::tr("Float"), page);
     QObject::connect(floatButton, &QPushButton::clicked, page, [page, floatButton] {
         CAnchorBar *floating = createContents(page);
         floating->setPackUpEnable(true);
@@ -62,6 +64,9 @@ QWidget *createAnchorBarPage(QWidget *parent)
     row->addStretch();
     layout->addLayout(row);
     layout->addStretch();
+
+    // The floating bar stays for good once opened, as it does for a user.
+    Gallery::addPopup(page, QObject::tr("floating bar"), Gallery::clickOpener(floatButton));
     return page;
 }
 

@@ -1,4 +1,5 @@
 #include "GalleryPage.h"
+#include "PopupOpeners.h"
 
 #include "Button/CheckBox.h"
 #include "Button/ComboButton.h"
@@ -242,6 +243,11 @@ QWidget *createPushButtonPage(QWidget *parent)
     for (CLinkButton *each : {link, info, visited, linkOff})
         each->setFixedWidth(110);
     page.addRow(QObject::tr("CLinkButton"), link, info, visited, linkOff);
+
+    Gallery::addPopup(page.page(), QObject::tr("menu"), Gallery::clickOpener(menuButton));
+    Gallery::addPopup(page.page(), QObject::tr("hover menu"), Gallery::hoverOpener(hoverButton));
+    Gallery::addPopup(page.page(), QObject::tr("pop-up list"), Gallery::clickOpener(listButton));
+    Gallery::addPopup(page.page(), QObject::tr("text drop-down"), Gallery::clickOpener(textButton));
     return page.page();
 }
 
@@ -399,6 +405,8 @@ QWidget *createToolButtonPage(QWidget *parent)
     combo->LoadRIcon(icon("button_arrow_down"));
     combo->resize(140, 32);
     page.addRow(QObject::tr("Icon, fancy and combo"), bare, faded, fancy, combo);
+
+    Gallery::addPopup(page.page(), QObject::tr("tool tip"), Gallery::hoverOpener(guarded));
     return page.page();
 }
 

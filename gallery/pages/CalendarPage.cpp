@@ -1,9 +1,12 @@
 #include "GalleryPage.h"
 
+#include "calendar/CalendarModel.h"
 #include "calendar/CalendarWidget.h"
+#include "calendar/ClaendarWeekView.h"
 #include "calendar/HourTimeEditPopup.h"
 #include "calendar/MinuteTimeEditPopup.h"
 #include "calendar/MonthTimeEditPopup.h"
+#include "calendar/WeekCalendarWidget.h"
 #include "calendar/YearTimeEditPopup.h"
 
 #include <QtWidgets/QGridLayout>
@@ -84,6 +87,19 @@ QWidget *createCalendarPage(QWidget *parent)
     pickers->addWidget(year, 1, 1);
     pickers->setColumnStretch(2, 1);
     layout->addLayout(pickers);
+
+    addText(QObject::tr("Whole weeks: the calendar of the week fields and its week grid"), "GalleryTitle", page,
+            layout);
+    auto *wholeWeeks = new QHBoxLayout;
+    auto *weekCalendar = new CWeekCalendarWidget(page);
+    weekCalendar->setFixedSize(256, 240);
+    wholeWeeks->addWidget(weekCalendar, 0, Qt::AlignTop);
+    auto *weekGrid = new CClaendarWeekView(page);
+    weekGrid->setModel(new CCalendarModel(weekGrid));
+    weekGrid->setFixedSize(256, 200);
+    wholeWeeks->addWidget(weekGrid, 0, Qt::AlignTop);
+    wholeWeeks->addStretch();
+    layout->addLayout(wholeWeeks);
     layout->addStretch();
     return page;
 }

@@ -1,4 +1,5 @@
 #include "GalleryPage.h"
+#include "PopupOpeners.h"
 
 #include "calendar/BeginEndCalendarWidget.h"
 #include "calendar/CalendarDateWidget.h"
@@ -64,18 +65,18 @@ QWidget *createCalendarPanelsPage(QWidget *parent)
     addText(QObject::tr("Quick ranges on the left jump both calendars; the bottom row shows the range, "
                         "or in the warning colour why it cannot be confirmed."),
             "GalleryText", page, layout);
-    auto *rangeRow = new QHBoxLayout;
+    // One above the other: side by side they are wider than a laptop's page.
+    auto *rangeRow = new QVBoxLayout;
     auto *range = new CBeginEndCalendarWidget(page);
     range->SetSkipFlag(CBeginEndCalendarWidget::SkipListVisible);
     range->SetSkipTip(QObject::tr("Today"), today, today);
     range->SetSkipTip(QObject::tr("Last 7 days"), today.addDays(-6), today);
     range->SetSkipTip(QObject::tr("Last 30 days"), today.addDays(-29), today);
     range->SetDate(today.addDays(-6), today);
-    rangeRow->addWidget(range);
+    rangeRow->addWidget(range, 0, Qt::AlignLeft);
     auto *reversed = new CBeginEndCalendarWidget(page);
     reversed->SetDate(today, today.addDays(-3));
-    rangeRow->addWidget(reversed);
-    rangeRow->addStretch();
+    rangeRow->addWidget(reversed, 0, Qt::AlignLeft);
     layout->addLayout(rangeRow);
     QLabel *rangeCaption = addCaption(page, layout);
     QObject::connect(range, &CBeginEndCalendarWidget::SignalDateChanged, rangeCaption,
@@ -105,6 +106,10 @@ QWidget *createCalendarPanelsPage(QWidget *parent)
     layout->addLayout(fields);
 
     layout->addStretch();
+
+    Gallery::addPopup(page, QObject::tr("date calendar"), Gallery::clickOpener(dateEdit));
+    Gallery::addPopup(page, QObject::tr("day calendar"), Gallery::clickOpener(dayEdit));
+    Gallery::addPopup(page, QObject::tr("named dates calendar"), Gallery::clickOpener(tipsEdit));
     return page;
 }
 

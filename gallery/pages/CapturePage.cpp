@@ -1,6 +1,8 @@
 #include "GalleryPage.h"
 #include "PicturePreview.h"
+#include "PopupOpeners.h"
 
+#include "Button/PushButton.h"
 #include "dialogs/PrintCaptureDialog.h"
 #include "dialogs/SnapShotDialog.h"
 #include "dialogs/SplashScreen.h"
@@ -12,7 +14,6 @@
 #include <QtGui/QPainter>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
 using namespace Tovalin;
@@ -65,7 +66,7 @@ QWidget *createCapturePage(QWidget *parent)
 
     auto *buttons = new QHBoxLayout;
     QWidget *window = page;
-    auto *snapshot = new QPushButton(QObject::tr("Snapshot"), page);
+    auto *snapshot = new CPushButton(QObject::tr("Snapshot"), page);
     QObject::connect(snapshot, &QPushButton::clicked, page, [window]() {
         auto *dialog = new CSnapShotDialog(window);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
@@ -73,7 +74,7 @@ QWidget *createCapturePage(QWidget *parent)
         dialog->show();
     });
     buttons->addWidget(snapshot);
-    auto *print = new QPushButton(QObject::tr("Print capture"), page);
+    auto *print = new CPushButton(QObject::tr("Print capture"), page);
     QObject::connect(print, &QPushButton::clicked, page, [window]() {
         CPrintCaptureDialog dialog(window);
         dialog.SetName(QObject::tr("North gate"));
@@ -83,12 +84,27 @@ QWidget *createCapturePage(QWidget *parent)
         dialog.exec();
     });
     buttons->addWidget(print);
+    auto *startUp = new CPushButton(QObject::tr("Start-up picture"), page);
+    QObject::connect(startUp, &QPushButton::clicked, page, [startUp]() {
+        QPixmap backdrop(400, 360);
+        backdrop.fill(QColor(12, 13, 14));
+        auto *splash = new CSplashScreen(startUp, backdrop, Qt::WindowStaysOnTopHint | Qt::SplashScreen, 1.0);
+        splash->setAttribute(Qt::WA_DeleteOnClose);
+        splash->SetMessageInfo(QObject::tr("Loading the device tree..."));
+        splash->show();
+    });
+    buttons->addWidget(startUp);
     buttons->addStretch();
     layout->addLayout(buttons);
 
     auto *splash = new Gallery::PicturePreview(splashPicture, page);
     layout->addWidget(splash, 0, Qt::AlignLeft);
     layout->addStretch();
+
+    Gallery::addPopup(page, QObject::tr("snapshot"), Gallery::clickOpener(snapshot));
+    Gallery::addPopup(page, QObject::tr("print capture"), Gallery::clickOpener(print));
+    Gallery::addPopup(page, QObject::tr("start-up picture"), Gallery::clickOpener(startUp),
+                      [](QWidget *splash) { splash->close(); });
     return page;
 }
 

@@ -1,4 +1,5 @@
 #include "GalleryPage.h"
+#include "PopupOpeners.h"
 
 #include "fields/BaseComboBox.h"
 #include "fields/ComboBoxSearchLine.h"
@@ -79,9 +80,15 @@ QWidget *createComboBoxesPage(QWidget *parent)
     form->addRow(QObject::tr("Several keywords"), keywords);
     layout->addLayout(form);
     layout->addStretch();
+
+    Gallery::addPopup(page, QObject::tr("multi-select list"), Gallery::arrowOpener(plain));
+    Gallery::addPopup(page, QObject::tr("select all list"), Gallery::arrowOpener(all));
+    Gallery::addPopup(page, QObject::tr("search list"), Gallery::arrowOpener(search));
+    Gallery::addPopup(page, QObject::tr("scope list"), Gallery::arrowOpener(pair->comboBox()));
+    Gallery::addPopup(page, QObject::tr("keyword places"), Gallery::typeOpener(keywords, QStringLiteral("gate")));
     return page;
 }
 
 } // namespace
 
-TOVALIN_GALLERY_PAGE(146, "Multi-select and search combo boxes", createComboBoxesPage);
+TOVALIN_GALLERY_PAGE(146, "Multi-select boxes", createComboBoxesPage);

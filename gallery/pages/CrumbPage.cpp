@@ -1,4 +1,5 @@
 #include "GalleryPage.h"
+#include "PopupOpeners.h"
 
 #include "navigation/Crumb.h"
 
@@ -50,6 +51,10 @@ QWidget *createCrumbPage(QWidget *parent)
     still->creatCrumb(pathUpTo(last));
     layout->addWidget(still);
     layout->addStretch();
+
+    Gallery::addPopup(page, QObject::tr("folded titles"), Gallery::childOpener(crumb, "Tovalin::CCrumbEllipse"));
+    Gallery::addPopup(page, QObject::tr("folded titles tip"),
+                      Gallery::childOpener(still, "Tovalin::CCrumbEllipse", true));
     return page;
 }
 

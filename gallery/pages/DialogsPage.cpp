@@ -1,20 +1,25 @@
 #include "GalleryPage.h"
+#include "PopupOpeners.h"
 
+#include "Button/PushButton.h"
+
+#include "dialogs/BaseDialog.h"
 #include "dialogs/BaseDialogWithBottom.h"
 #include "dialogs/CancelDialog.h"
 #include "dialogs/ChaseDialog.h"
 #include "dialogs/DialogWithBottom.h"
 #include "dialogs/ModalTipDialog.h"
+#include "dialogs/SpecialDialogWithBottom.h"
 #include "dialogs/WaitWatcher.h"
 #include "dialogs/WarningDlg.h"
 #include "foundation/ScreenUtils.h"
+#include "widgets/Dialog.h"
 
 #include <QtCore/QThread>
 #include <QtCore/QTimer>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
 using namespace Tovalin;
@@ -25,12 +30,18 @@ using Gallery::addText;
 
 const QString kWaitingGif = QStringLiteral(":/GuiPublic/Gif/Waiting.gif");
 
-QPushButton *addButton(const QString &text, QWidget *page, QGridLayout *grid, int row, int column,
-                       const std::function<void()> &action)
+// A button that opens a dialog, and the dialog as one of the page's pop-ups.
+// A dialog that closes itself is left to do so.
+CPushButton *addButton(const QString &text, QWidget *page, QGridLayout *grid, int row, int column,
+                       const std::function<void()> &action, bool closesItself = false)
 {
-    auto *button = new QPushButton(text, page);
+    auto *button = new CPushButton(text, page);
     QObject::connect(button, &QPushButton::clicked, page, action);
     grid->addWidget(button, row, column);
+    if (closesItself)
+        Gallery::addPopup(page, text, Gallery::clickOpener(button), [](QWidget *) {});
+    else
+        Gallery::addPopup(page, text, Gallery::clickOpener(button));
     return button;
 }
 
@@ -89,6 +100,26 @@ struct DemoWork
     void run() { QThread::msleep(2500); }
 };
 
+// One paragraph as a dialog's content.
+QLabel *paragraph(const QString &text)
+{
+    auto *label = new QLabel(text);
+    label->setMargin(24);
+    label->setWordWrap(true);
+    return label;
+}
+
+// A modal dialog of the given class with a title and one paragraph.
+template <typename Dialog>
+void execTitled(QWidget *window, const QSize &size, const QString &title, const QString &text)
+{
+    Dialog dialog(window);
+    dialog.setFixedSize(size);
+    dialog.SetTitle(title);
+    dialog.SetContentWnd(paragraph(text));
+    dialog.exec();
+}
+
 QWidget *createDialogsPage(QWidget *parent)
 {
     auto *page = new QWidget(parent);
@@ -112,10 +143,7 @@ QWidget *createDialogsPage(QWidget *parent)
         dialog.SetSizeBtnVisible(true);
         QPushButton *apply = dialog.NewCustomBtn();
         apply->setText(QObject::tr("Apply"));
-        auto *text = new QLabel(QObject::tr("Return confirms, even while Apply or Cancel has the focus."));
-        text->setMargin(24);
-        text->setWordWrap(true);
-        dialog.SetContentWnd(text);
+        dialog.SetContentWnd(paragraph(QObject::tr("Return confirms, even while Apply or Cancel has the focus.")));
         dialog.exec();
     });
     addButton(QObject::tr("Cancellable notice"), page, grid, 0, 1, [window]() {
@@ -131,7 +159,7 @@ QWidget *createDialogsPage(QWidget *parent)
         DemoWork work;
         CWaitWatcher::Instance().RunWithWaitDialog(&work, &DemoWork::run, window, kWaitingGif,
                                                    QObject::tr("Processing..."));
-    });
+    }, true);
 
     addButton(QObject::tr("Information"), page, grid, 1, 0, [window]() {
         CWarningDlg::ShowMessageInfo(QObject::tr("The schedule was saved."), window);
@@ -168,6 +196,27 @@ QWidget *createDialogsPage(QWidget *parent)
     });
     addButton(QObject::tr("Tip: long information"), page, grid, 2, 4, [window, longText]() {
         CModalTipDialog::ShowMessageInfo(longText.repeated(4), CModalTipDialog::Small, window);
+    });
+    addButton(QObject::tr("Dialog with a title bar"), page, grid, 3, 0, [window]() {
+        execTitled<CBaseDialog>(window, QSize(420, 200), QObject::tr("Channel details"),
+                                QObject::tr("A title bar over any content, without a bottom row."));
+    });
+    addButton(QObject::tr("Dialog of its own look"), page, grid, 3, 1, [window]() {
+        execTitled<CSpecialDialogWithBottom>(
+            window, QSize(420, 220), QObject::tr("Export settings"),
+            QObject::tr("The bottom-row dialog under a type name style sheets can address."));
+    });
+    addButton(QObject::tr("Frameless dialog"), page, grid, 3, 2, [window]() {
+        CDialog dialog(window);
+        dialog.resize(360, 140);
+        auto *column = new QVBoxLayout(&dialog);
+        auto *text = new QLabel(QObject::tr("A frameless dialog: the base the others build on."), &dialog);
+        text->setWordWrap(true);
+        column->addWidget(text);
+        auto *close = new CPushButton(QObject::tr("Close"), &dialog);
+        QObject::connect(close, &QPushButton::clicked, &dialog, &QDialog::reject);
+        column->addWidget(close, 0, Qt::AlignRight);
+        dialog.exec();
     });
     layout->addLayout(grid);
     layout->addStretch();

@@ -1,9 +1,11 @@
 #include "GalleryPage.h"
+#include "PopupOpeners.h"
 
 #include "widgets/CustomBoderEdit.h"
 #include "widgets/FancyLineEdit.h"
 #include "widgets/FilterLineEdit.h"
 #include "widgets/LineEdit.h"
+#include "widgets/Menu.h"
 #include "widgets/PasswordLineEdit.h"
 #include "widgets/PlaceholdLineEdit.h"
 #include "widgets/ValidateLineEdit.h"
@@ -12,7 +14,6 @@
 #include <QtCore/QEvent>
 #include <QtWidgets/QFormLayout>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QMenu>
 #include <QtWidgets/QVBoxLayout>
 
 #include <functional>
@@ -102,7 +103,7 @@ void fillEditPage(QWidget *page)
 
     auto *fancy = new CFancyLineEdit(page);
     fancy->setPlaceholder(QObject::tr("Search with a menu on the left"));
-    auto *scope = new QMenu(fancy);
+    auto *scope = new CMenu(fancy);
     scope->addAction(QObject::tr("Cameras"));
     scope->addAction(QObject::tr("Recorders"));
     fancy->SetButtonMenu(CFancyLineEdit::Left, scope);
@@ -124,6 +125,8 @@ void fillEditPage(QWidget *page)
     layout->addStretch();
     fancy->SetButtonPixmap(CFancyLineEdit::Left, kSearchIcon, QSize(16, 16));
     fancy->SetButtonPixmap(CFancyLineEdit::Right, kCloseIcon, QSize(24, 24));
+
+    Gallery::addPopup(page, QObject::tr("search scope menu"), Gallery::arrowOpener(fancy, Qt::AlignLeft));
 }
 
 QWidget *createEditPage(QWidget *parent)

@@ -1,4 +1,5 @@
 #include "GalleryPage.h"
+#include "PopupOpeners.h"
 
 #include "Label/Label.h"
 #include "Label/PaintableLabel.h"
@@ -66,6 +67,8 @@ QWidget *createLabelPage(QWidget *parent)
     svgRow->addStretch();
     layout->addLayout(svgRow);
     layout->addStretch();
+
+    Gallery::addPopup(page, QObject::tr("tool tip"), Gallery::hoverOpener(clicks));
     return page;
 }
 

@@ -1,11 +1,13 @@
 #include "GalleryPage.h"
 
+#include "Button/CheckBox.h"
 #include "Button/PushButton.h"
 #include "foundation/CustomBorder.h"
 #include "foundation/CustomShadowEffect.h"
 #include "foundation/FlowLayout.h"
 #include "foundation/StyleKind.h"
 #include "foundation/StyleSheetManager.h"
+#include "widgets/RubberBand.h"
 
 #include <QtGui/QPainter>
 #include <QtWidgets/QCheckBox>
@@ -127,7 +129,7 @@ QWidget *createLayoutsPage(QWidget *parent)
     layout->addWidget(sectionTitle(
         QObject::tr("Flow layout: the buttons wrap into rows as the page narrows"), page));
     QWidget *flowArea = createFlowSection(page);
-    auto *pinLast = new QCheckBox(QObject::tr("Pin the last button to the right edge"), page);
+    auto *pinLast = new CCheckBox(QObject::tr("Pin the last button to the right edge"), page);
     QObject::connect(pinLast, &QCheckBox::toggled, flowArea, [flowArea](bool pinned) {
         auto *flow = static_cast<CFlowLayout *>(flowArea->layout());
         flow->setLastItemRight(pinned);
@@ -152,6 +154,14 @@ QWidget *createLayoutsPage(QWidget *parent)
     shadows->addWidget(createShadowSample(QObject::tr("Tight"), 1, 2, page));
     shadows->addStretch();
     layout->addLayout(shadows);
+
+    layout->addWidget(sectionTitle(QObject::tr("Selection band, as views draw it over a dragged area"), page));
+    auto *bandArea = new QWidget(page);
+    bandArea->setFixedSize(320, 100);
+    auto *band = new CRubberBand(QRubberBand::Rectangle, bandArea);
+    band->setGeometry(24, 16, 200, 64);
+    band->show();
+    layout->addWidget(bandArea);
     layout->addStretch();
     return page;
 }

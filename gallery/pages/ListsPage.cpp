@@ -1,4 +1,5 @@
 #include "GalleryPage.h"
+#include "PopupOpeners.h"
 
 #include "Button/DropDownPushButton.h"
 #include "fields/BaseComboBox.h"
@@ -8,6 +9,7 @@
 #include "itemviews/ComplexDelegate.h"
 #include "itemviews/CustomStateListView.h"
 #include "itemviews/DropListView.h"
+#include "itemviews/ListView.h"
 #include "itemviews/ListWidget.h"
 
 #include <QtGui/QStandardItemModel>
@@ -74,6 +76,10 @@ QHBoxLayout *listsRow(QWidget *page)
         widget->addItem(QObject::tr("Recording %1").arg(i));
     widget->setFixedSize(240, 160);
     row->addWidget(widget);
+    auto *plainList = new CListView(page);
+    plainList->setModel(cameraModel(plainList));
+    plainList->setFixedSize(240, 160);
+    row->addWidget(plainList);
     row->addStretch();
     return row;
 }
@@ -112,6 +118,11 @@ QWidget *dropListsRow(QWidget *page)
     shadow->setShadowIsShow(1);
     row->addWidget(attach(shadow));
     row->addStretch();
+
+    for (CDropListView *list : {empty, checkable, static_cast<CDropListView *>(bottom), shadow}) {
+        auto *button = qobject_cast<QWidget *>(list->parentWidget());
+        Gallery::addPopup(page, button->property("text").toString(), Gallery::clickOpener(button));
+    }
     return holder;
 }
 
@@ -154,6 +165,8 @@ void addComboBoxes(QFormLayout *form, QWidget *page)
     checkable->setModel(checks);
     checkable->setCheckable(true);
     checkable->setCurrentIndex(-1);
+    checks->item(0)->setCheckState(Qt::Checked);
+    checks->item(2)->setCheckState(Qt::Checked);
     form->addRow(QObject::tr("Checkable"), checkable);
 
     auto *wide = comboBox(page);
@@ -167,6 +180,12 @@ void addComboBoxes(QFormLayout *form, QWidget *page)
     disabled->addItem(QObject::tr("Front gate"));
     disabled->setEnabled(false);
     form->addRow(QObject::tr("Disabled"), disabled);
+
+    Gallery::addPopup(page, QObject::tr("Qt's pop-up"), Gallery::arrowOpener(plain));
+    Gallery::addPopup(page, QObject::tr("clear button list"), Gallery::arrowOpener(clear));
+    Gallery::addPopup(page, QObject::tr("categories"), Gallery::arrowOpener(categories));
+    Gallery::addPopup(page, QObject::tr("checkable"), Gallery::arrowOpener(checkable));
+    Gallery::addPopup(page, QObject::tr("right to left, wide list"), Gallery::arrowOpener(wide));
 }
 
 QWidget *createListsPage(QWidget *parent)

@@ -1,11 +1,11 @@
 #include "GalleryPage.h"
 
+#include "Button/ToolButton.h"
 #include "widgets/MarkTip.h"
 
 #include <QtCore/QTimer>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
 
 using namespace Tovalin;
@@ -17,7 +17,7 @@ CMarkTip *markedButton(QWidget *parent, const QString &caption, CMarkTip::MarkMo
 {
     auto *tip = new CMarkTip(parent);
     tip->setMarkMode(mode);
-    auto *button = new QToolButton(tip);
+    auto *button = new CToolButton(tip);
     button->setText(caption);
     button->setFixedSize(80, 32);
     tip->setMarkText(text, Qt::white);

@@ -1,4 +1,5 @@
 #include "GalleryPage.h"
+#include "PopupOpeners.h"
 #include "PicturePreview.h"
 
 #include "Button/PushButton.h"
@@ -82,6 +83,14 @@ QWidget *createMenuPage(QWidget *parent)
     pictures->addStretch();
     layout->addLayout(pictures);
     layout->addStretch();
+
+    Gallery::addPopup(page, QObject::tr("menu"), Gallery::clickOpener(button));
+    Gallery::addPopup(page, QObject::tr("menu bar menu"), Gallery::actionOpener([bar, fileMenu] {
+        Gallery::clickAt(bar, bar->actionGeometry(fileMenu->menuAction()).center());
+    }));
+    Gallery::addPopup(page, QObject::tr("check menu"), Gallery::actionOpener([bar, viewMenu] {
+        Gallery::clickAt(bar, bar->actionGeometry(viewMenu->menuAction()).center());
+    }));
     return page;
 }
 

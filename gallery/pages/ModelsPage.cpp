@@ -1,20 +1,21 @@
 #include "GalleryPage.h"
+#include "PopupOpeners.h"
 
+#include "Button/PushButton.h"
+#include "fields/BaseComboBox.h"
 #include "itemviews/CheckableModel.h"
 #include "itemviews/ComboBoxModel.h"
 #include "itemviews/Combination_Model.h"
 #include "itemviews/ItemDataRole.h"
+#include "itemviews/ListView.h"
 #include "itemviews/StandardItem.h"
 #include "itemviews/StandardItemModel.h"
+#include "itemviews/TreeView.h"
 
 #include <QtGui/QStandardItemModel>
-#include <QtWidgets/QComboBox>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QListView>
-#include <QtWidgets/QPushButton>
-#include <QtWidgets/QTreeView>
 #include <QtWidgets/QVBoxLayout>
 
 #include <algorithm>
@@ -62,7 +63,7 @@ QWidget *createCombination(QWidget *page)
     model->AddModel(cameras);
     model->AddModel(doors);
 
-    auto *view = new QTreeView(box);
+    auto *view = new CTreeView(box);
     view->setHeaderHidden(true);
     view->setModel(model);
     view->expandAll();
@@ -70,9 +71,9 @@ QWidget *createCombination(QWidget *page)
     layout->addWidget(view);
 
     auto *buttons = new QHBoxLayout;
-    auto *add = new QPushButton(QObject::tr("Add a camera"), box);
-    auto *remove = new QPushButton(QObject::tr("Remove a door"), box);
-    auto *sort = new QPushButton(QObject::tr("Sort the areas"), box);
+    auto *add = new CPushButton(QObject::tr("Add a camera"), box);
+    auto *remove = new CPushButton(QObject::tr("Remove a door"), box);
+    auto *sort = new CPushButton(QObject::tr("Sort the areas"), box);
     buttons->addWidget(add);
     buttons->addWidget(remove);
     buttons->addWidget(sort);
@@ -115,7 +116,7 @@ QWidget *createStandard(QWidget *page)
     disabled->SetEnabled(false);
     model->appendRow(disabled);
     model->setHeaderData(0, Qt::Horizontal, QStringList{QStringLiteral("door")}, KeywordListRole);
-    auto *view = new QListView(page);
+    auto *view = new CListView(page);
     view->setModel(model);
     view->setMinimumHeight(160);
     return view;
@@ -145,7 +146,7 @@ QWidget *createCheckable(QWidget *page)
     auto *model = new CCheckableModel(box);
     model->SetSourceModel(uncheckedModel(doorList(box)));
     model->SetSourceModel(uncheckedModel(cameraTree(box)));
-    auto *view = new QTreeView(box);
+    auto *view = new CTreeView(box);
     view->setHeaderHidden(true);
     view->setModel(model);
     view->expandAll();
@@ -154,7 +155,7 @@ QWidget *createCheckable(QWidget *page)
     auto update = [=] { count->setText(QObject::tr("%1 checked").arg(model->GetCheckedIndexs().size())); };
     QObject::connect(model, &QAbstractItemModel::dataChanged, count, update);
     update();
-    auto *clear = new QPushButton(QObject::tr("Uncheck all"), box);
+    auto *clear = new CPushButton(QObject::tr("Uncheck all"), box);
     QObject::connect(clear, &QPushButton::clicked, view, [=] {
         for (int row = 0; row < model->rowCount(); ++row)
             model->SetUnChecked(model->index(row, 0));
@@ -172,7 +173,7 @@ QWidget *createComboBox(QWidget *page)
 {
     auto *model = new CComboBoxModel(page);
     model->AddComboBoxModel(doorList(model));
-    auto *combo = new QComboBox(page);
+    auto *combo = new CBaseComboBox(page);
     combo->setModel(model);
     return combo;
 }
@@ -183,7 +184,7 @@ QWidget *createModelsPage(QWidget *parent)
     auto *layout = new QVBoxLayout(page);
     addText(QObject::tr("Models"), "GalleryTitle", page, layout);
     addText(QObject::tr("Several source models shown as one, a standard item model with natural order, and the "
-                        "ready-made models with check boxes or an \"All\" row, in plain Qt views."),
+                        "ready-made models with check boxes or an \"All\" row."),
             "GalleryText", page, layout);
     auto *grid = new QGridLayout;
     grid->addWidget(new QLabel(QObject::tr("Combined sources under a root row"), page), 0, 0);
@@ -193,7 +194,9 @@ QWidget *createModelsPage(QWidget *parent)
     grid->addWidget(new QLabel(QObject::tr("Check boxes on combined sources"), page), 2, 0);
     grid->addWidget(createCheckable(page), 3, 0);
     grid->addWidget(new QLabel(QObject::tr("Combo box with an \"All\" row"), page), 2, 1);
-    grid->addWidget(createComboBox(page), 3, 1, Qt::AlignTop);
+    QWidget *combo = createComboBox(page);
+    grid->addWidget(combo, 3, 1, Qt::AlignTop);
+    Gallery::addPopup(page, QObject::tr("combo box with All"), Gallery::arrowOpener(combo));
     layout->addLayout(grid);
     layout->addStretch();
     return page;

@@ -104,4 +104,4 @@ QWidget *createNestedViewsPage(QWidget *parent)
 
 } // namespace
 
-TOVALIN_GALLERY_PAGE(120, "Frozen, cascading and paged views", createNestedViewsPage);
+TOVALIN_GALLERY_PAGE(120, "Frozen and paged views", createNestedViewsPage);

@@ -1,5 +1,7 @@
 #include "GalleryPage.h"
+#include "PopupOpeners.h"
 
+#include "Button/PushButton.h"
 #include "dialogs/FancyDialog.h"
 #include "dialogs/InfoDlg.h"
 #include "dialogs/NotificationDlg.h"
@@ -10,7 +12,6 @@
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
 using namespace Tovalin;
@@ -90,9 +91,11 @@ QWidget *createNoticesPage(QWidget *parent)
     grid->setSpacing(8);
     QWidget *window = page;
     auto addButton = [page, grid](const QString &text, int row, int column, const std::function<void()> &action) {
-        auto *button = new QPushButton(text, page);
+        auto *button = new CPushButton(text, page);
         QObject::connect(button, &QPushButton::clicked, page, action);
         grid->addWidget(button, row, column);
+        // Each button's pop-up, in the order of the buttons.
+        Gallery::addPopup(page, text, Gallery::clickOpener(button));
     };
     addButton(QObject::tr("Tip: text"), 0, 0, [window]() {
         struInfoTipsData tip;

@@ -55,8 +55,11 @@ QWidget *createPictureGroupsPage(QWidget *parent)
     groups->AddPicGroup(QObject::tr("Lobby"), groupCaptures(33, 6));
     QObject::connect(groups, &CPictureGroup::SignalTitleBtnClicked, groups,
                      [groups](int, uint groupLsh) { groups->DelPicGroup(groupLsh); });
-    groups->setMinimumHeight(360);
-    layout->addWidget(groups, 1);
+    // Too low for the three groups: the last goes on on a second page, and
+    // the pager under the groups turns to it.
+    groups->setFixedHeight(360);
+    layout->addWidget(groups);
+    layout->addStretch(1);
     return page;
 }
 

@@ -93,7 +93,9 @@ QWidget *createPicturesPage(QWidget *parent)
                         "below turns its pages."),
             "GalleryText", page, layout);
     auto *pictureGrid = new CPicLabelList(96, 72, page);
-    pictureGrid->setMinimumHeight(170);
+    // Two rows of captures a page, so that the 40 of them take pages for the
+    // pager to turn; the pager sits right under the grid.
+    pictureGrid->setFixedHeight(170);
     auto *pager = new CPageInfo(page);
     QObject::connect(pictureGrid, &CPicLabelList::SignalSetPageInfo, pager, [pager](uint total, uint current) {
         pager->SetPageInfo(total);
@@ -101,8 +103,9 @@ QWidget *createPicturesPage(QWidget *parent)
     });
     QObject::connect(pager, &CPageInfo::SignalShowPage, pictureGrid, &CPicLabelList::OnShowPage);
     pictureGrid->AddPics(sampleFiles(40));
-    layout->addWidget(pictureGrid, 1);
+    layout->addWidget(pictureGrid);
     layout->addWidget(pager);
+    layout->addStretch(1);
     return page;
 }
 

@@ -57,7 +57,8 @@ QWidget *createPieChartsPage(QWidget *parent)
         auto *cell = new QVBoxLayout;
         cell->addWidget(new QLabel(QObject::tr("Style %1").arg(style + 1), page));
         cell->addWidget(chart, 1);
-        grid->addLayout(cell, style / 4, style % 4);
+        // Three to a row: four of these are wider than a laptop's page.
+        grid->addLayout(cell, style / 3, style % 3);
     }
     layout->addLayout(grid, 1);
     layout->addWidget(status);

@@ -1,4 +1,5 @@
 #include "GalleryPage.h"
+#include "PopupOpeners.h"
 
 #include "Button/ToolButton.h"
 #include "foundation/IconFontLoader.h"
@@ -86,9 +87,11 @@ QWidget *createPlayWindowPage(QWidget *parent)
                      "GalleryText", page, layout);
 
     auto *row = new QHBoxLayout;
-    row->addWidget(createPlayWindow(QObject::tr("Camera 01 - Entrance"), 360, page), 1);
+    QWidget *wide = createPlayWindow(QObject::tr("Camera 01 - Entrance"), 360, page);
+    row->addWidget(wide, 1);
     // Too narrow for every button: the rest waits behind "More".
-    row->addWidget(createPlayWindow(QObject::tr("Camera 02 - Yard"), 260, page));
+    QWidget *narrow = createPlayWindow(QObject::tr("Camera 02 - Yard"), 260, page);
+    row->addWidget(narrow);
 
     auto *dialColumn = new QVBoxLayout;
     auto *dial = new CObservedWidget(page);
@@ -109,6 +112,15 @@ QWidget *createPlayWindowPage(QWidget *parent)
     row->addLayout(dialColumn);
     layout->addLayout(row);
     layout->addStretch();
+
+    Gallery::addPopup(page, QObject::tr("volume"), Gallery::actionOpener([wide] {
+        if (auto *volume = wide->findChild<CVolumeButton *>())
+            Gallery::clickAt(volume, volume->rect().center());
+    }));
+    Gallery::addPopup(page, QObject::tr("More"), Gallery::actionOpener([narrow] {
+        if (auto *more = narrow->findChild<QWidget *>(QStringLiteral("m_pBtnExtend")))
+            Gallery::clickAt(more, more->rect().center());
+    }));
     return page;
 }
 

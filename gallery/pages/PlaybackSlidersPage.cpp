@@ -1,8 +1,15 @@
 #include "GalleryPage.h"
+#include "PopupOpeners.h"
 
+#include "Button/PushButton.h"
+#include "timeslider/AxisSeries.h"
+#include "timeslider/ChartAxis.h"
+#include "timeslider/GrooveSeries.h"
 #include "timeslider/MultiTimeSlider.h"
+#include "timeslider/SingleChartView.h"
 #include "timeslider/SingleTimeSlider.h"
 #include "timeslider/TagEditDialog.h"
+#include "timeslider/TimeSlider.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QPointer>
@@ -10,7 +17,6 @@
 #include <QtGui/QPainter>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
 using namespace Tovalin;
@@ -132,7 +138,8 @@ QWidget *createPlaybackSlidersPage(QWidget *parent)
 
     const qint64 day = QDateTime(QDate::currentDate(), QTime(0, 0)).toSecsSinceEpoch();
     auto *report = new QLabel(QObject::tr("Nothing sought yet"), page);
-    layout->addWidget(createMultiSlider(page, report, day));
+    CMultiTimeSlider *multi = createMultiSlider(page, report, day);
+    layout->addWidget(multi);
 
     auto *single = new CSingleTimeSlider(page);
     QList<Segment> segments;
@@ -145,8 +152,36 @@ QWidget *createPlaybackSlidersPage(QWidget *parent)
                      [report](time_t t) { report->setText(QObject::tr("Play window seeks to %1").arg(timeText(t))); });
     layout->addWidget(single);
 
+    // A host's own slider: the base slider over a chart view it lays out and
+    // fills with the layers it wants (here a groove and the time axis only).
+    Gallery::addText(QObject::tr("A slider a host assembles itself from the base slider and a chart view: "
+                                 "a groove and the time axis, zoomed with the wheel."),
+                     "GalleryText", page, layout);
+    auto *ownView = new CSingleChartView;
+    auto *own = new CTimeSlider(ownView, page);
+    auto *ownLayout = new QHBoxLayout(own);
+    ownLayout->setContentsMargins(0, 0, 0, 0);
+    ownLayout->addWidget(ownView);
+    QObject::connect(ownView, &CChartView::SignalZoomIn, own, &CTimeSlider::OnSlotZoomIn);
+    QObject::connect(ownView, &CChartView::SignalZoomOut, own, &CTimeSlider::OnSlotZoomOut);
+    QObject::connect(ownView, &CChartView::SignalMoveLeft, own, &CTimeSlider::MoveLeft);
+    QObject::connect(ownView, &CChartView::SignalMoveRight, own, &CTimeSlider::MoveRight);
+    ownView->HorizontalAxis()->SetRange(0, 86400);
+    auto *groove = new CGrooveSeries;
+    groove->AppendRow(0, 26);
+    ownView->AddSeries(groove);
+    ownView->AddSeries(new CAxisSeries(own->GetConstructionOffset()));
+    own->SetTimeRange(QDate::currentDate(), QDate::currentDate());
+    // Two steps from the slider's first level: the whole day with a tick
+    // every two hours (a level is what gives the axis its step).
+    own->OnSlotZoomOut();
+    own->OnSlotZoomOut();
+    own->OnPlayTime(static_cast<uint>(day + 9 * 3600));
+    own->setFixedHeight(60);
+    layout->addWidget(own);
+
     auto *buttons = new QHBoxLayout;
-    auto *enlarge = new QPushButton(QObject::tr("Enlarge play window"), page);
+    auto *enlarge = new CPushButton(QObject::tr("Enlarge play window"), page);
     enlarge->setCheckable(true);
     QObject::connect(enlarge, &QPushButton::toggled, single, [single](bool on) {
         if (on)
@@ -156,7 +191,7 @@ QWidget *createPlaybackSlidersPage(QWidget *parent)
     });
     buttons->addWidget(enlarge);
 
-    auto *tagButton = new QPushButton(QObject::tr("Name a tag"), page);
+    auto *tagButton = new CPushButton(QObject::tr("Name a tag"), page);
     QObject::connect(tagButton, &QPushButton::clicked, page, [page, report]() {
         auto *dialog = new CTagEditDialog(true, page);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
@@ -173,6 +208,15 @@ QWidget *createPlaybackSlidersPage(QWidget *parent)
     layout->addLayout(buttons);
     layout->addWidget(report);
     layout->addStretch();
+
+    Gallery::addPopup(page, QObject::tr("filter"), Gallery::actionOpener([multi] {
+        if (auto *button = multi->findChild<QWidget *>(QStringLiteral("m_pFilterBtn")))
+            Gallery::clickAt(button, button->rect().center());
+    }));
+    Gallery::addPopup(page, QObject::tr("thumbnails"), Gallery::actionOpener([multi] {
+        Gallery::hoverAt(multi, QPoint(multi->width() / 2, multi->height() - multi->GetRowHeight()));
+    }));
+    Gallery::addPopup(page, QObject::tr("tag edit dialog"), Gallery::clickOpener(tagButton));
     return page;
 }
 

@@ -1,16 +1,19 @@
 #include "GalleryPage.h"
+#include "PopupOpeners.h"
 
 #include "dialogs/PartModalDialog.h"
 #include "dialogs/PopoverDialog.h"
 #include "foundation/StyleSheetManager.h"
 
+#include "Button/PushButton.h"
+#include "fields/BaseComboBox.h"
+#include "widgets/LineEdit.h"
+
 #include <QtCore/QMetaEnum>
-#include <QtWidgets/QComboBox>
+#include <QtCore/QTimer>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QLineEdit>
-#include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
 using namespace Tovalin;
@@ -32,7 +35,7 @@ QWidget *createDirections(QWidget *page)
 {
     auto *area = new QWidget(page);
     area->setFixedSize(720, 310);
-    const QRect target(256, 100, 340, 130);
+    const QRect target(140, 100, 420, 130);
     auto *marker = new QLabel(QObject::tr("target"), area);
     marker->setObjectName(QStringLiteral("GalleryPopoverTarget"));
     marker->setAlignment(Qt::AlignCenter);
@@ -42,7 +45,7 @@ QWidget *createDirections(QWidget *page)
         auto *popover = new CPopoverDialog(area, CPopoverDialog::PopoverDirection(direction));
         popover->removeShadow();
         popover->setWindowFlags(Qt::Widget);
-        popover->setFixedSize(108, 44);
+        popover->setFixedSize(128, 44);
         popover->setContentMargin(4);
         // Tinted, so the bubbles show on the page without their shadows.
         popover->setBackGroundColor(QColor(TransStyleSheetMark(QStringLiteral("neutral-f+brand5"), false)));
@@ -66,12 +69,12 @@ QWidget *createPopoverPage(QWidget *parent)
     layout->addWidget(createDirections(page));
 
     auto *row = new QHBoxLayout;
-    auto *directions = new QComboBox(page);
+    auto *directions = new CBaseComboBox(page);
     const QMetaEnum meta = QMetaEnum::fromType<CPopoverDialog::PopoverDirection>();
     for (int i = 0; i < meta.keyCount(); ++i)
         directions->addItem(QString::fromLatin1(meta.key(i)), meta.value(i));
     directions->setCurrentIndex(1);
-    auto *open = new QPushButton(QObject::tr("Open a popover"), page);
+    auto *open = new CPushButton(QObject::tr("Open a popover"), page);
     QObject::connect(open, &QPushButton::clicked, page, [open, directions]() {
         auto *popover = new CPopoverDialog(open, CPopoverDialog::PopoverDirection(directions->currentData().toInt()));
         popover->setAttribute(Qt::WA_DeleteOnClose);
@@ -91,8 +94,10 @@ QWidget *createPopoverPage(QWidget *parent)
     region->setFixedSize(420, 120);
     auto *regionLayout = new QGridLayout(region);
     regionLayout->addWidget(new QLabel(QObject::tr("Channel name"), region), 0, 0);
-    regionLayout->addWidget(new QLineEdit(QObject::tr("Gate north"), region), 0, 1);
-    auto *inside = new QPushButton(QObject::tr("Block this region"), region);
+    auto *name = new CLineEdit(region);
+    name->setText(QObject::tr("Gate north"));
+    regionLayout->addWidget(name, 0, 1);
+    auto *inside = new CPushButton(QObject::tr("Block this region"), region);
     regionLayout->addWidget(inside, 1, 1);
     QObject::connect(inside, &QPushButton::clicked, inside, [inside]() {
         CPartModalDialog overlay(QStringLiteral("galleryCover"), inside);
@@ -102,6 +107,23 @@ QWidget *createPopoverPage(QWidget *parent)
     });
     layout->addWidget(region);
     layout->addStretch();
+
+    Gallery::addPopup(page, QObject::tr("directions list"), Gallery::arrowOpener(directions));
+    Gallery::addPopup(page, QObject::tr("popover"), Gallery::clickOpener(open));
+    // The overlay is no window but a cover over the region: the region is its
+    // picture. Its button runs a local event loop, so the click comes from the
+    // event loop after the region is handed back.
+    Gallery::addPopup(
+        page, QObject::tr("part-modal overlay"),
+        [region, inside]() -> QWidget * {
+            QTimer::singleShot(0, inside, [inside] { Gallery::clickAt(inside, inside->rect().center()); });
+            return region;
+        },
+        [](QWidget *region) {
+            // The overlay lies over the region as its sibling.
+            if (auto *overlay = region->parentWidget()->findChild<CPartModalDialog *>())
+                overlay->Quit();
+        });
     return page;
 }
 

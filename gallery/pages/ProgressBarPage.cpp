@@ -1,5 +1,6 @@
 #include "GalleryPage.h"
 
+#include "Button/CheckBox.h"
 #include "charts/IconTextProgressBar.h"
 #include "charts/ProgressBar.h"
 
@@ -51,7 +52,7 @@ QWidget *createProgressBarPage(QWidget *parent)
     solid->setBusyModel(BusySolid);
     form->addRow(new QLabel(QObject::tr("Busy, solid"), page), solid);
 
-    auto *busyToggle = new QCheckBox(QObject::tr("Busy"), page);
+    auto *busyToggle = new CCheckBox(QObject::tr("Busy"), page);
     QObject::connect(busyToggle, &QCheckBox::toggled, page, [gradient, solid](bool on) {
         gradient->setProgressBarBusyState(on);
         solid->setProgressBarBusyState(on);

@@ -1,4 +1,5 @@
 #include "GalleryPage.h"
+#include "PopupOpeners.h"
 
 #include "calendar/DateTimeEdit.h"
 #include "calendar/RangeDateCalendarEdit.h"
@@ -92,9 +93,15 @@ QWidget *createRangeFieldsPage(QWidget *parent)
                                                   .arg(begin.toString(Qt::ISODate), end.toString(Qt::ISODate)));
                      });
     layout->addStretch();
+
+    Gallery::addPopup(page, QObject::tr("range calendar"), Gallery::clickOpener(range));
+    Gallery::addPopup(page, QObject::tr("week calendar"), Gallery::clickOpener(lineWeek));
+    Gallery::addPopup(page, QObject::tr("Monday week calendar"), Gallery::clickOpener(week));
+    Gallery::addPopup(page, QObject::tr("date-time calendar"), Gallery::clickOpener(single));
+    Gallery::addPopup(page, QObject::tr("date-time range calendar"), Gallery::clickOpener(rangeTime));
     return page;
 }
 
 } // namespace
 
-TOVALIN_GALLERY_PAGE(156, "Range and date-time pop-up fields", createRangeFieldsPage);
+TOVALIN_GALLERY_PAGE(156, "Range and date-time fields", createRangeFieldsPage);

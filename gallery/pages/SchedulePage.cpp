@@ -1,13 +1,15 @@
 #include "GalleryPage.h"
+#include "PopupOpeners.h"
 
+#include "Button/PushButton.h"
+#include "fields/BaseComboBox.h"
+#include "schedule/ScheduleDaySelect.h"
 #include "schedule/ScheduleFrame.h"
 #include "schedule/ScheduleWidget.h"
+#include "widgets/TextEdit.h"
 
-#include <QtWidgets/QComboBox>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QPlainTextEdit>
-#include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
 using namespace Tovalin;
@@ -81,18 +83,18 @@ QWidget *createSchedulePage(QWidget *parent)
     layout->addWidget(frame, 0, Qt::AlignLeft);
 
     auto *controls = new QHBoxLayout;
-    auto *option = new QComboBox(page);
+    auto *option = new CBaseComboBox(page);
     option->addItem(QObject::tr("Recording"), int(ScheduleWidget::RecordOption));
     option->addItem(QObject::tr("Capture"), int(ScheduleWidget::CaptureOption));
     option->addItem(QObject::tr("Events only"), int(ScheduleWidget::EventOption));
-    auto *holiday = new QComboBox(page);
+    auto *holiday = new CBaseComboBox(page);
     holiday->addItem(QObject::tr("Seven days"), false);
     holiday->addItem(QObject::tr("With holiday"), true);
-    auto *shown = new QComboBox(page);
+    auto *shown = new CBaseComboBox(page);
     shown->addItem(QObject::tr("Template 0 (read-only)"), 0);
     shown->addItem(QObject::tr("Template 3 (editable)"), 3);
     shown->addItem(QObject::tr("Custom schedule"), ScheduleWidget::CustomTemplateId);
-    auto *open = new QPushButton(QObject::tr("Templates Management..."), page);
+    auto *open = new CPushButton(QObject::tr("Templates Management..."), page);
     controls->addWidget(option);
     controls->addWidget(holiday);
     controls->addWidget(shown);
@@ -100,7 +102,7 @@ QWidget *createSchedulePage(QWidget *parent)
     controls->addStretch();
     layout->addLayout(controls);
 
-    auto *result = new QPlainTextEdit(page);
+    auto *result = new CTextEdit(page);
     result->setReadOnly(true);
     result->setObjectName(QStringLiteral("GalleryText"));
     result->setPlaceholderText(QObject::tr("What the dialog returns appears here."));
@@ -142,6 +144,21 @@ QWidget *createSchedulePage(QWidget *parent)
         text << QObject::tr("Names: %1").arg(QStringList(names).join(QStringLiteral(", ")));
         result->setPlainText(text.join(QLatin1Char('\n')));
     });
+
+    Gallery::addPopup(page, QObject::tr("options list"), Gallery::arrowOpener(option));
+    Gallery::addPopup(page, QObject::tr("template dialog"), Gallery::clickOpener(open));
+    // The template dialog's "Copy to" button opens this under itself for the selected day.
+    Gallery::addPopup(
+        page, QObject::tr("day selector"),
+        [page, frame]() -> QWidget * {
+            auto *select = new ScheduleDaySelect(page, false);
+            select->setAttribute(Qt::WA_DeleteOnClose);
+            select->SetSourceDay(1);
+            select->move(frame->mapToGlobal(QPoint(0, 0)));
+            select->show();
+            return select;
+        },
+        [](QWidget *select) { select->close(); });
     return page;
 }
 

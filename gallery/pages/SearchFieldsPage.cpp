@@ -1,4 +1,5 @@
 #include "GalleryPage.h"
+#include "PopupOpeners.h"
 
 #include "fields/AdviseLineEdit.h"
 #include "fields/AffixLineEdit.h"
@@ -47,8 +48,22 @@ QWidget *createSearchFieldsPage(QWidget *parent)
         {CSearchLine::CompleteDrop, "Completion"},
         {CSearchLine::FilterDrop, "Filter"},
     };
-    for (const auto &mode : modes)
-        form->addRow(QObject::tr(mode.second), makeSearchLine(page, mode.first));
+    QVector<QPair<QString, CSearchLine *>> dropping;
+    for (const auto &mode : modes) {
+        CSearchLine *line = makeSearchLine(page, mode.first);
+        form->addRow(QObject::tr(mode.second), line);
+        if (mode.first != CSearchLine::NoDrop)
+            dropping.append({QObject::tr(mode.second), line});
+    }
+    // Recent searches and completions follow what is typed (a completion
+    // offers the rest of a word); the other lists open on a click.
+    const auto opener = [](CSearchLine *line) {
+        if (line->dropMode() == CSearchLine::SearchDrop)
+            return Gallery::typeOpener(line, QStringLiteral("North"));
+        if (line->dropMode() == CSearchLine::CompleteDrop)
+            return Gallery::typeOpener(line, QStringLiteral("Nor"));
+        return Gallery::clickOpener(line);
+    };
 
     auto *advise = new CAdviseLineEdit(page);
     for (const char *camera : kCameras)
@@ -101,6 +116,13 @@ QWidget *createSearchFieldsPage(QWidget *parent)
     tags->addStretch();
     layout->addLayout(tags);
     layout->addStretch();
+
+    for (const auto &line : qAsConst(dropping))
+        Gallery::addPopup(page, line.first, opener(line.second));
+    Gallery::addPopup(page, QObject::tr("suggestions"), Gallery::typeOpener(advise, QStringLiteral("Ca")));
+    Gallery::addPopup(page, QObject::tr("prefixes"), Gallery::typeOpener(affix, QStringLiteral("12")));
+    Gallery::addPopup(page, QObject::tr("combo box list"), Gallery::arrowOpener(readOnlyBox));
+    Gallery::addPopup(page, QObject::tr("editable combo box list"), Gallery::arrowOpener(typedBox));
     return page;
 }
 

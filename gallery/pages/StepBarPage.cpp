@@ -1,5 +1,6 @@
 #include "GalleryPage.h"
 
+#include "Button/PushButton.h"
 #include "navigation/FancyStepBar.h"
 
 #include <QtWidgets/QHBoxLayout>
@@ -37,8 +38,8 @@ QWidget *createStepBarPage(QWidget *parent)
     QObject::connect(ordered, &CFancyStepBar::selectStep, caption,
                      [caption](int step) { caption->setText(QObject::tr("Step %1 selected").arg(step + 1)); });
     auto *buttons = new QHBoxLayout;
-    auto *next = new QPushButton(QObject::tr("Next"), page);
-    auto *fail = new QPushButton(QObject::tr("Mark as failed"), page);
+    auto *next = new CPushButton(QObject::tr("Next"), page);
+    auto *fail = new CPushButton(QObject::tr("Mark as failed"), page);
     QObject::connect(next, &QPushButton::clicked, ordered, [ordered] {
         const int current = ordered->getCurrentSelStep();
         if (current < 0)

@@ -1,12 +1,16 @@
 #include "GalleryPage.h"
+#include "PopupOpeners.h"
 
 #include "navigation/FancyTabBarLine.h"
 #include "navigation/FancyTabBarLineNeutral.h"
 #include "navigation/FancyTabBarPanel.h"
 #include "navigation/FancyTabWidget.h"
+#include "navigation/TabBar.h"
 #include "navigation/TabWidget.h"
+#include "widgets/StackedWidget.h"
 
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QTabBar>
 #include <QtWidgets/QVBoxLayout>
 
 using namespace Tovalin;
@@ -66,7 +70,28 @@ QWidget *createTabBarPage(QWidget *parent)
     plain->setMinimumHeight(100);
     layout->addWidget(new QLabel(QObject::tr("Plain tab widget on the themed bar"), page));
     layout->addWidget(plain);
+
+    // A bare tab bar switching a stack of pages, as a host builds its own tab widget.
+    auto *bar = new CTabBar(page);
+    bar->setTabHeight(32);
+    bar->setTabWidth(120);
+    auto *stack = new CStackedWidget(page);
+    for (const QString &name : {QObject::tr("Cameras"), QObject::tr("Recorders"), QObject::tr("Alarms")}) {
+        bar->addTab(name);
+        stack->addWidget(new QLabel(QObject::tr("The %1 of this site.").arg(name.toLower())));
+    }
+    QObject::connect(bar, &QTabBar::currentChanged, stack, &QStackedWidget::setCurrentIndex);
+    stack->setFixedHeight(40);
+    layout->addWidget(new QLabel(QObject::tr("Bare tab bar over a stacked widget"), page));
+    layout->addWidget(bar, 0, Qt::AlignLeft);
+    layout->addWidget(stack);
     layout->addStretch();
+
+    Gallery::addPopup(page, QObject::tr("all tabs"), Gallery::childOpener(menu, "Tovalin::CDropDownTextButton"));
+    Gallery::addPopup(page, QObject::tr("tab tip"), Gallery::actionOpener([arrows] {
+        if (QTabBar *bar = arrows->findChild<QTabBar *>())
+            Gallery::hoverAt(bar, bar->tabRect(2).center()); // the elided caption
+    }));
     return page;
 }
 

@@ -4,6 +4,7 @@
 #include "itemviews/BackgroundDelegate.h"
 #include "itemviews/ComplexDelegate.h"
 #include "itemviews/ItemDataRole.h"
+#include "itemviews/ListView.h"
 #include "itemviews/TableDelegate.h"
 #include "itemviews/TextDelegate.h"
 
@@ -99,7 +100,7 @@ QWidget *cellsView(QWidget *parent)
 
 QListView *rows(CBackgroundDelegate *(*make)(QListView *), const QStringList &texts, QWidget *parent)
 {
-    auto *list = new QListView(parent);
+    auto *list = new CListView(parent);
     auto *model = new QStandardItemModel(list);
     for (const QString &text : texts)
         model->appendRow(cell(text));

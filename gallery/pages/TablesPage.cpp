@@ -1,6 +1,7 @@
 #include "GalleryPage.h"
 
 #include "itemviews/ItemDataRole.h"
+#include "itemviews/NewTableWidget.h"
 #include "itemviews/TableView.h"
 #include "itemviews/TableWidget.h"
 
@@ -136,6 +137,18 @@ QWidget *createTablesPage(QWidget *parent)
                                  "date-time field or a line edit of at most 16 bytes."),
                      "GalleryText", page, layout);
     layout->addWidget(scheduleTable(page));
+    Gallery::addText(QObject::tr("A plain table widget under the library's name, as the pickers use it."),
+                     "GalleryText", page, layout);
+    auto *picker = new CNewTableWidget(page);
+    picker->setColumnCount(3);
+    picker->setRowCount(2);
+    picker->setHorizontalHeaderLabels({QObject::tr("Camera"), QObject::tr("Site"), QObject::tr("State")});
+    const QStringList cells{QObject::tr("North gate"), QObject::tr("Main building"), QObject::tr("Online"),
+                            QObject::tr("Loading bay"), QObject::tr("Warehouse"), QObject::tr("Offline")};
+    for (int i = 0; i < cells.size(); ++i)
+        picker->setItem(i / 3, i % 3, new QTableWidgetItem(cells.at(i)));
+    picker->setFixedHeight(110);
+    layout->addWidget(picker);
     layout->addStretch();
     return page;
 }

@@ -1,5 +1,7 @@
 #include "GalleryPage.h"
+#include "PopupOpeners.h"
 
+#include "Button/PushButton.h"
 #include "timeslider/ThumbnailWraper.h"
 #include "timeslider/TimeSilderPictureLabel.h"
 #include "timeslider/TimeSliderFilterPopup.h"
@@ -46,7 +48,7 @@ QWidget *createThumbnailsPage(QWidget *parent)
     layout->addLayout(row);
 
     auto *buttons = new QHBoxLayout;
-    auto *stripButton = new QPushButton(QObject::tr("Show strip"), page);
+    auto *stripButton = new CPushButton(QObject::tr("Show strip"), page);
     auto *strip = new CThumbnailWraper(page);
     strip->SetText(QObject::tr("This camera has no thumbnails"));
     strip->resize(420, 120);
@@ -56,7 +58,7 @@ QWidget *createThumbnailsPage(QWidget *parent)
     });
     buttons->addWidget(stripButton);
 
-    auto *filterButton = new QPushButton(QObject::tr("Filter"), page);
+    auto *filterButton = new CPushButton(QObject::tr("Filter"), page);
     auto *popup = new CTimeSliderFilterPopup(page);
     popup->AddRecordType(QIcon(), QObject::tr("Timed"), 0);
     popup->AddRecordType(QIcon(), QObject::tr("Motion"), 1);
@@ -82,6 +84,9 @@ QWidget *createThumbnailsPage(QWidget *parent)
     buttons->addStretch();
     layout->addLayout(buttons);
     layout->addStretch();
+
+    Gallery::addPopup(page, QObject::tr("thumbnail strip"), Gallery::clickOpener(stripButton));
+    Gallery::addPopup(page, QObject::tr("filter"), Gallery::clickOpener(filterButton));
     return page;
 }
 

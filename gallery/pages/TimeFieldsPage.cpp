@@ -1,4 +1,5 @@
 #include "GalleryPage.h"
+#include "PopupOpeners.h"
 
 #include "calendar/RangeDateTimeEdit.h"
 #include "calendar/SingleDateTimeEdit.h"
@@ -77,6 +78,9 @@ QWidget *createTimeFieldsPage(QWidget *parent)
                                                    .arg(begin.toString(Qt::ISODate), end.toString(Qt::ISODate)));
                      });
     layout->addStretch();
+
+    Gallery::addPopup(page, QObject::tr("time lists"), Gallery::clickOpener(picker));
+    Gallery::addPopup(page, QObject::tr("empty time lists"), Gallery::clickOpener(emptyPicker));
     return page;
 }
 

@@ -1,6 +1,7 @@
 #include "GalleryPage.h"
 
 #include "navigation/CustomToolBox.h"
+#include "navigation/ToolBox.h"
 
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
@@ -32,6 +33,17 @@ QWidget *createToolBoxPage(QWidget *parent)
                      [box](int index, bool expanded) { box->SetExpandOrCollapseIndex(index, !expanded); });
     box->SetExpandOrCollapseIndex(0, true);
     layout->addWidget(box);
+
+    addText(QObject::tr("The plain tool box: one page open at a time."), "GalleryText", page, layout);
+    auto *single = new CToolBox(page);
+    single->setMaximumWidth(420);
+    single->setFixedHeight(200);
+    for (const QString &title : {QObject::tr("Live view"), QObject::tr("Playback"), QObject::tr("Settings")}) {
+        auto *content = new QLabel(QObject::tr("What %1 offers.").arg(title.toLower()));
+        content->setObjectName(QStringLiteral("GalleryText"));
+        single->addItem(content, title);
+    }
+    layout->addWidget(single);
     layout->addStretch();
     return page;
 }

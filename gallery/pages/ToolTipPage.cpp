@@ -1,4 +1,5 @@
 #include "GalleryPage.h"
+#include "PopupOpeners.h"
 #include "PicturePreview.h"
 
 #include "Button/PushButton.h"
@@ -41,6 +42,7 @@ QWidget *createToolTipPage(QWidget *parent)
 
     auto *hint = new QLabel(QObject::tr("Hover or click the buttons: a classic tip, a bubble that finds "
                                         "its own side, and a timed bubble on the right."), page);
+    hint->setWordWrap(true);
     hint->setObjectName(QStringLiteral("GalleryText"));
     layout->addWidget(hint);
 
@@ -77,6 +79,10 @@ QWidget *createToolTipPage(QWidget *parent)
         [longText] { return bubblePicture(longText, CToolTip::AboveCenter); }, page);
     layout->addWidget(wrapped);
     layout->addStretch();
+
+    Gallery::addPopup(page, QObject::tr("classic tip"), Gallery::hoverOpener(classic));
+    Gallery::addPopup(page, QObject::tr("clicked tip"), Gallery::clickOpener(classic));
+    Gallery::addPopup(page, QObject::tr("timed bubble"), Gallery::clickOpener(timed));
     return page;
 }
 

@@ -1,4 +1,5 @@
 #include "GalleryPage.h"
+#include "PopupOpeners.h"
 
 #include "fields/CascComboBox.h"
 #include "fields/FilterComboBox.h"
@@ -86,9 +87,15 @@ QWidget *createTreeComboBoxesPage(QWidget *parent)
     search->SetView(tree);
     layout->addWidget(tree);
     layout->addStretch();
+
+    Gallery::addPopup(page, QObject::tr("cascade"), Gallery::arrowOpener(cascade));
+    Gallery::addPopup(page, QObject::tr("searchable cascade"), Gallery::arrowOpener(searchCascade));
+    Gallery::addPopup(page, QObject::tr("filter list"), Gallery::arrowOpener(filter));
+    Gallery::addPopup(page, QObject::tr("location tree"), Gallery::arrowOpener(location));
+    Gallery::addPopup(page, QObject::tr("multi-level list"), Gallery::arrowOpener(multilevel));
     return page;
 }
 
 } // namespace
 
-TOVALIN_GALLERY_PAGE(147, "Cascade, location and filter combo boxes", createTreeComboBoxesPage);
+TOVALIN_GALLERY_PAGE(147, "Cascade and filter boxes", createTreeComboBoxesPage);

@@ -1,11 +1,15 @@
 #include "GalleryPage.h"
 
+#include "itemviews/ColorLineTreeDelegate.h"
 #include "itemviews/ItemDataRole.h"
 #include "itemviews/TreeView.h"
+#include "itemviews/TreeViewWithRightPixmapDelegate.h"
 
 #include <QtCore/QPersistentModelIndex>
 #include <QtCore/QTimer>
 #include <QtGui/QStandardItemModel>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
 
@@ -26,11 +30,10 @@ QWidget *createTreeViewPage(QWidget *parent)
 {
     auto *page = new QWidget(parent);
     auto *layout = new QVBoxLayout(page);
-    auto *caption = new QLabel(QObject::tr("Devices: check a site to check its cameras; "
-                                           "open a recorder to load its channels; drag rows to move them."),
-                               page);
-    caption->setWordWrap(true);
-    layout->addWidget(caption);
+    Gallery::addText(QObject::tr("Device tree"), "GalleryTitle", page, layout);
+    Gallery::addText(QObject::tr("Devices: check a site to check its cameras; "
+                                 "open a recorder to load its channels; drag rows to move them."),
+                     "GalleryText", page, layout);
 
     auto *model = new QStandardItemModel(page);
     model->setHorizontalHeaderLabels({QObject::tr("Device")});
@@ -56,6 +59,23 @@ QWidget *createTreeViewPage(QWidget *parent)
     tree->setMinimumHeight(300);
     tree->expand(model->index(0, 0));
     layout->addWidget(tree, 1);
+
+    Gallery::addText(QObject::tr("The same devices with the coloured-line delegate, and with pixmaps at the row's "
+                                 "right end while the pointer is over it."),
+                     "GalleryText", page, layout);
+    auto *delegates = new QHBoxLayout;
+    auto *coloured = new CTreeView(page);
+    coloured->setItemDelegate(new CColorLineTreeDelegate(coloured));
+    auto *pixmaps = new CTreeView(page);
+    pixmaps->setItemDelegate(new CTreeViewWithRightPixmapDelegate(pixmaps));
+    for (CTreeView *view : {coloured, pixmaps}) {
+        view->setModel(model);
+        view->header()->hide();
+        view->expand(model->index(0, 0));
+        view->setFixedHeight(160);
+        delegates->addWidget(view);
+    }
+    layout->addLayout(delegates);
 
     // The channels of a recorder arrive a moment after it is opened.
     QObject::connect(tree, &CTreeView::AsynchronousExpand, tree, [tree, model](const QModelIndex &index) {

@@ -1,5 +1,7 @@
 #include "GalleryPage.h"
+#include "PopupOpeners.h"
 
+#include "Button/PushButton.h"
 #include "charts/DefaltSpinBox.h"
 #include "charts/DoubleSpinBox.h"
 #include "charts/FancyFrame.h"
@@ -107,7 +109,7 @@ QWidget *createValuesPage(QWidget *parent)
     disabledSpin->setEnabled(false);
     form->addRow(new QLabel(QObject::tr("Disabled"), page), disabledSpin);
 
-    auto *dialogButton = new QPushButton(QObject::tr("Run a progress dialog"), page);
+    auto *dialogButton = new CPushButton(QObject::tr("Run a progress dialog"), page);
     QObject::connect(dialogButton, &QPushButton::clicked, page, [page] {
         auto *dialog = new CProgress(page);
         QObject::connect(dialog, &QDialog::finished, dialog, &QObject::deleteLater);
@@ -124,6 +126,8 @@ QWidget *createValuesPage(QWidget *parent)
     form->addRow(new QLabel(QObject::tr("Progress dialog"), page), dialogButton);
     layout->addLayout(form);
     layout->addStretch();
+
+    Gallery::addPopup(page, QObject::tr("progress dialog"), Gallery::clickOpener(dialogButton));
     return page;
 }
 

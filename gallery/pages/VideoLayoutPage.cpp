@@ -1,8 +1,10 @@
 #include "GalleryPage.h"
+#include "PopupOpeners.h"
 
 #include "Button/PushButton.h"
 #include "Button/ToolButton.h"
 #include "Label/Label.h"
+#include "fields/BaseComboBox.h"
 #include "videolayout/ConfigurableLayoutWidget.h"
 #include "videolayout/GenericDS.h"
 #include "videolayout/SelectCutNum.h"
@@ -188,6 +190,8 @@ QWidget *createVideoWindowsPage(QWidget *parent)
         picker->hide();
         mgr->ReDisplay(SplitType(type));
     });
+
+    Gallery::addPopup(page, QObject::tr("split count picker"), Gallery::clickOpener(split));
     return page;
 }
 
@@ -206,15 +210,15 @@ QWidget *createLayoutEditorPage(QWidget *parent)
     editor->Init(page->path());
 
     auto *bar = new QHBoxLayout;
-    auto *layouts = new QComboBox(page);
+    auto *layouts = new CBaseComboBox(page);
     QVector<LayoutConfigStruct> configs;
     editor->GetLayoutConfigs(configs);
     for (const LayoutConfigStruct &config : qAsConst(configs)) {
         if (config.splitType >= struSplitTypeData::SplitCustomFirst && config.splitType <= struSplitTypeData::SplitCustomLast)
             layouts->addItem(config.name, int(config.splitType));
     }
-    auto *rows = new QComboBox(page);
-    auto *columns = new QComboBox(page);
+    auto *rows = new CBaseComboBox(page);
+    auto *columns = new CBaseComboBox(page);
     for (int i = 1; i <= 8; ++i) {
         rows->addItem(QObject::tr("%n row(s)", nullptr, i));
         columns->addItem(QObject::tr("%n column(s)", nullptr, i));
@@ -252,6 +256,9 @@ QWidget *createLayoutEditorPage(QWidget *parent)
     });
     if (layouts->count() > 0)
         editor->LoadLayoutElementConfig(SplitType(layouts->itemData(0).toInt()));
+
+    Gallery::addPopup(page, QObject::tr("layouts list"), Gallery::arrowOpener(layouts));
+    Gallery::addPopup(page, QObject::tr("rows list"), Gallery::arrowOpener(rows));
     return page;
 }
 

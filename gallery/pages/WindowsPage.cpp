@@ -1,7 +1,10 @@
 #include "GalleryPage.h"
+#include "PopupOpeners.h"
 
 #include "Button/PushButton.h"
 #include "Button/ToolButton.h"
+#include "widgets/FullScreenHint.h"
+#include "widgets/FullScreenWidget.h"
 #include "widgets/ShadowWidget.h"
 #include "widgets/TitleWidget.h"
 #include "widgets/Widget.h"
@@ -101,7 +104,24 @@ QWidget *createWindowsPage(QWidget *parent)
         window->activateWindow();
     });
     layout->addWidget(open, 0, Qt::AlignLeft);
+
+    // A panel that can fill the screen, and the hint it shows there.
+    auto *panel = new CFullScreenWidget(page);
+    panel->setObjectName(QStringLiteral("GalleryFullScreenPanel"));
+    panel->setFixedSize(480, 120);
+    auto *panelLayout = new QVBoxLayout(panel);
+    auto *panelText = new QLabel(QObject::tr("A video area that can leave the window to fill the screen; "
+                                             "there it shows how to leave full screen:"), panel);
+    panelText->setWordWrap(true);
+    panelLayout->addWidget(panelText);
+    auto *hint = new CFullScreenHint(panel);
+    panelLayout->addWidget(hint);
+    layout->addWidget(panel, 0, Qt::AlignLeft);
     layout->addStretch();
+
+    Gallery::addPopup(page, QObject::tr("window"), Gallery::clickOpener(open));
+    Gallery::addPopup(page, QObject::tr("title button tip"),
+                      Gallery::hoverOpener(preview->findChildren<CToolButton *>().value(0)));
     return page;
 }
 

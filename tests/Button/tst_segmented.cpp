@@ -71,6 +71,7 @@ private slots:
     void highlightByDrawType_data();
     void highlightByDrawType();
     void choosingSegments();
+    void rightToLeftStartsAtTheRight();
     void shortTextListAndRaisedCountAreSkipped();
     void rankGeometryAndHitTesting_data();
     void rankGeometryAndHitTesting();
@@ -157,6 +158,34 @@ void TestSegmented::choosingSegments()
     QCOMPARE(strip.GetCurIndex(), 1);
     QCOMPARE(clicked.count(), 0);
     QVERIFY(!strip.isDown());
+}
+
+void TestSegmented::rightToLeftStartsAtTheRight()
+{
+    RecordingStyle style;
+    CSelfDrawnButton strip(3, nullptr, CSelfDrawnButton::HighlightCurrent);
+    strip.setStyle(&style);
+    strip.setLayoutDirection(Qt::RightToLeft);
+    strip.SetTextList({"one", "two", "three"});
+    strip.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&strip));
+    const QList<Segment> segments = paintOf(strip, style);
+    QCOMPARE(segments.size(), 3);
+    // The mirror image of the left-to-right row: the first segment ends at
+    // the right edge, the others follow leftwards with the same gaps.
+    int right = strip.width();
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(segments.at(i).rect, QRect(right - arialWidth(segments.at(i).text), 0,
+                                            arialWidth(segments.at(i).text), strip.height()));
+        right -= segments.at(i).rect.width() + 6;
+    }
+    // A click lands on the segment drawn under it.
+    QSignalSpy changed(&strip, &CSelfDrawnButton::SignalCurChanged);
+    QTest::mouseClick(&strip, Qt::LeftButton, Qt::NoModifier, segments.at(2).rect.center());
+    QCOMPARE(strip.GetCurIndex(), 2);
+    QTest::mouseClick(&strip, Qt::LeftButton, Qt::NoModifier, QPoint(strip.width() - 3, 5));
+    QCOMPARE(strip.GetCurIndex(), 0);
+    QCOMPARE(changed.count(), 2);
 }
 
 void TestSegmented::shortTextListAndRaisedCountAreSkipped()

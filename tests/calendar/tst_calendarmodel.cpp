@@ -195,6 +195,37 @@ private slots:
         QCOMPARE(model.data(model.index(0, 6), Qt::DisplayRole).toString(), QStringLiteral("S"));
         QCOMPARE(model.data(model.index(0, 0), Qt::EditRole), QVariant());
     }
+
+    void narrowDayNames_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("monday");
+        QTest::addColumn<QString>("sunday");
+        // Names that differ only in their last character keep that character.
+        QTest::newRow("chinese") << QLocale(QLocale::Chinese, QLocale::China) << QString::fromUtf8("\xe4\xb8\x80")
+                                 << QString::fromUtf8("\xe6\x97\xa5");
+        // Names with no common leading part stay as the locale gives them.
+        QTest::newRow("vietnamese") << QLocale(QLocale::Vietnamese, QLocale::Vietnam) << QStringLiteral("T2")
+                                    << QStringLiteral("CN");
+        QTest::newRow("thai") << QLocale(QLocale::Thai, QLocale::Thailand) << QString::fromUtf8("\xe0\xb8\x88")
+                              << QString::fromUtf8("\xe0\xb8\xad\xe0\xb8\xb2");
+        QTest::newRow("english") << QLocale(QLocale::English, QLocale::UnitedKingdom) << QStringLiteral("M")
+                                 << QStringLiteral("S");
+    }
+    void narrowDayNames()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, monday);
+        QFETCH(QString, sunday);
+        CCalendarModel model;
+        QWidget view;
+        view.setLocale(locale);
+        model.SetView(&view);
+        model.SetFirstColumnDay(Qt::Monday);
+        QCOMPARE(model.DayName(Qt::Monday), monday);
+        QCOMPARE(model.DayName(Qt::Sunday), sunday);
+        QCOMPARE(model.data(model.index(0, 0), Qt::DisplayRole).toString(), monday);
+    }
 };
 
 QTEST_MAIN(TestCalendarModel)

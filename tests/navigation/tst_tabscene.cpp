@@ -251,9 +251,12 @@ void TestTabScene::verticalBackgroundFillsOnlyWhereSet()
     QCOMPARE(other.pixelColor(1, 30).alpha(), 0);
     QCOMPARE(other.pixelColor(100, 5).alpha(), 0);
 
+    // The unselected picture a row needs does not mark a column's other tabs.
     scene.SetUnSelPixmap(solid(Qt::white));
     scene.setSceneRect(0, 0, 200, 401);
-    QCOMPARE(paintItem(scene.TabItem(1)).pixelColor(100, 5), QColor(58, 62, 65));
+    QCOMPARE(paintItem(scene.TabItem(1)).pixelColor(100, 5).alpha(), 0);
+    QCOMPARE(paintItem(scene.TabItem(1)).pixelColor(1, 30).alpha(), 0);
+    QCOMPARE(paintItem(scene.TabItem(0)).pixelColor(1, 30), QColor(250, 50, 57));
 }
 
 void TestTabScene::rowColoursReachOnlyRowTabs()

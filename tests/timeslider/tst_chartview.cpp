@@ -33,6 +33,7 @@ private slots:
     void rebuildIsPostedEvent();
     void zeroSize();
     void newPictureStartsFromBackground();
+    void newPictureIsClearUnderTransparentBackground();
     void playLineOverPicture();
     void multiChildPlaces();
     void singleChildPlaces();
@@ -253,6 +254,23 @@ void TestChartView::newPictureStartsFromBackground()
     const QImage image = view.GetPixmap().toImage();
     QCOMPARE(image.pixelColor(0, 0), QColor(1, 2, 3));
     QCOMPARE(image.pixelColor(199, 39), QColor(1, 2, 3));
+}
+
+void TestChartView::newPictureIsClearUnderTransparentBackground()
+{
+    CSingleChartView view;
+    QPalette palette = view.palette();
+    palette.setColor(view.backgroundRole(), Qt::transparent);
+    view.setPalette(palette);
+    view.resize(200, 40);
+    view.UpdatePixmap();
+    const QImage image = view.GetPixmap().toImage();
+    int shown = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            shown += qAlpha(image.pixel(x, y)) != 0 ? 1 : 0;
+    }
+    QCOMPARE(shown, 0);
 }
 
 void TestChartView::playLineOverPicture()

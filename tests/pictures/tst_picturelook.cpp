@@ -1,0 +1,65 @@
+#include "Button/PushButton.h"
+#include "common/TestSupport.h"
+#include "foundation/Initialization.h"
+#include "foundation/StyleKind.h"
+#include "foundation/StyleSheetManager.h"
+#include "pictures/TitleBar.h"
+
+#include <QtTest/QtTest>
+
+using namespace Tovalin;
+
+class TestPictureLook : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        // The README's set-up: the sample bundle, its sheet on the application.
+        QMap<QString, QColor> colors;
+        colors.insert(STYLE_BRAND, QColor(0xe7, 0x25, 0x28));
+        QString sheet;
+        QVERIFY(InitResourceWithMark(Test::sampleBundlePath(), colors, sheet, false));
+        qApp->setStyleSheet(TransStyleSheetMark(sheet, true));
+    }
+    void cleanupTestCase()
+    {
+        qApp->setStyleSheet(QString());
+        UninitResource();
+    }
+
+    void foldButtonShowsItsArrow_data()
+    {
+        QTest::addColumn<bool>("expanded");
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("expanded") << true << QStringLiteral(":/GuiPublic/Common/common_chevron_up.svg");
+        QTest::newRow("folded") << false << QStringLiteral(":/GuiPublic/Common/common_chevron_down.svg");
+    }
+    void foldButtonShowsItsArrow()
+    {
+        QFETCH(bool, expanded);
+        QFETCH(QString, picture);
+        CTitleBar bar(QStringLiteral("North gate"), 3);
+        bar.resize(400, 30);
+        bar.SetExpandState(expanded);
+        bar.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bar));
+        auto *fold = bar.findChild<CPushButton *>(expanded ? QStringLiteral("m_pExpandButton")
+                                                           : QStringLiteral("m_pFoldButton"));
+        QVERIFY(fold);
+        QCOMPARE(fold->size(), QSize(22, 22));
+        QVERIFY(QFile::exists(picture));
+        QCOMPARE(fold->icon().pixmap(16, 16).toImage(), QIcon(picture).pixmap(16, 16).toImage());
+        // The arrow is drawn: dark strokes inside the white face.
+        const QImage image = fold->grab().toImage();
+        int ink = 0;
+        for (int x = 4; x < image.width() - 4; ++x) {
+            for (int y = 4; y < image.height() - 4; ++y)
+                ink += image.pixelColor(x, y).lightness() < 180 ? 1 : 0;
+        }
+        QVERIFY2(ink > 6, qPrintable(QString::number(ink)));
+    }
+};
+
+QTEST_MAIN(TestPictureLook)
+#include "tst_picturelook.moc"
