@@ -4,6 +4,7 @@
 #include "common/LookSupport.h"
 #include "Button/IconPushButton.h"
 #include "fields/BaseComboBox.h"
+#include "fields/CascComboBox.h"
 #include "fields/ComboBox.h"
 #include "fields/FilterComboBox.h"
 #include "fields/IPLineEdit.h"
@@ -14,6 +15,7 @@
 #include "foundation/Initialization.h"
 #include "foundation/StyleKind.h"
 #include "foundation/StyleSheetManager.h"
+#include "itemviews/ColumnView.h"
 #include "itemviews/DropListView.h"
 #include "widgets/ShadowWidget.h"
 
@@ -371,6 +373,30 @@ private slots:
                 }
         QVERIFY(first >= 0);
         QVERIFY2(first - row.left() >= 8, qPrintable(QString::number(first - row.left())));
+        box.hidePopup();
+    }
+
+    void cascadeOpensWithRoomForItsRows()
+    {
+        CCascComboBox box;
+        auto *model = new QStandardItemModel(&box);
+        for (const char *site : {"North", "South"}) {
+            auto *item = new QStandardItem(QLatin1String(site));
+            item->appendRow(new QStandardItem(QStringLiteral("Gate")));
+            model->appendRow(item);
+        }
+        box.setModel(model);
+        box.resize(300, 32);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QTest::mouseClick(box.arrowButton(), Qt::LeftButton);
+        CColumnView *columns = box.columnView();
+        QTRY_VERIFY(columns->isVisible());
+        // Eight rows of the drop-list height, the first one on screen.
+        QCOMPARE(columns->height(), 8 * 32);
+        const QRect first = columns->visualRect(model->index(0, 0));
+        QVERIFY2(first.height() > 0 && columns->rect().contains(first.center()),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4").arg(first.x()).arg(first.y()).arg(first.width()).arg(first.height())));
         box.hidePopup();
     }
 
