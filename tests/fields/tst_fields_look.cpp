@@ -15,6 +15,7 @@
 #include "foundation/Initialization.h"
 #include "foundation/StyleKind.h"
 #include "foundation/StyleSheetManager.h"
+#include "itemviews/ColumnListView.h"
 #include "itemviews/ColumnView.h"
 #include "itemviews/DropListView.h"
 #include "widgets/ShadowWidget.h"
@@ -394,6 +395,16 @@ private slots:
         QTRY_VERIFY(columns->isVisible());
         // Eight rows of the drop-list height, the first one on screen.
         QCOMPARE(columns->height(), 8 * 32);
+        // Its rows have the drop list's height.
+        CColumnListView *column = nullptr;
+        QTRY_VERIFY([&] {
+            for (CColumnListView *list : columns->findChildren<CColumnListView *>())
+                if (list->isVisible())
+                    column = list;
+            return column != nullptr;
+        }());
+        const QRect row = column->visualRect(column->model()->index(0, 0, column->rootIndex()));
+        QVERIFY2(row.height() >= 32, qPrintable(QString::number(row.height())));
         const QRect first = columns->visualRect(model->index(0, 0));
         QVERIFY2(first.height() > 0 && columns->rect().contains(first.center()),
                  qPrintable(QStringLiteral("%1,%2 %3x%4").arg(first.x()).arg(first.y()).arg(first.width()).arg(first.height())));
