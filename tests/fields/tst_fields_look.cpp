@@ -11,6 +11,7 @@
 #include "fields/LabelWidget.h"
 #include "fields/LocationComboBox.h"
 #include "fields/MultiComboBox.h"
+#include "fields/MultilevelComboBox.h"
 #include "fields/PathComboBox.h"
 #include "foundation/Initialization.h"
 #include "foundation/StyleKind.h"
@@ -408,6 +409,26 @@ private slots:
         const QRect first = columns->visualRect(model->index(0, 0));
         QVERIFY2(first.height() > 0 && columns->rect().contains(first.center()),
                  qPrintable(QStringLiteral("%1,%2 %3x%4").arg(first.x()).arg(first.y()).arg(first.width()).arg(first.height())));
+        box.hidePopup();
+    }
+
+    void multilevelPanelTreeHasDropListRows()
+    {
+        CMultilevelComboBox box;
+        auto *model = new QStandardItemModel(&box);
+        auto *site = new QStandardItem(QStringLiteral("North"));
+        site->appendRow(new QStandardItem(QStringLiteral("Gate")));
+        model->appendRow(site);
+        box.SetModel(model);
+        box.resize(300, 32);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        box.showPopup();
+        QAbstractItemView *view = box.LocationView();
+        QVERIFY(view);
+        QTRY_VERIFY(view->isVisible());
+        const QRect row = view->visualRect(view->model()->index(0, 0));
+        QVERIFY2(row.height() >= 32, qPrintable(QString::number(row.height())));
         box.hidePopup();
     }
 
