@@ -180,6 +180,17 @@ void CSwitchControl::resizeEvent(QResizeEvent *event)
     CFrame::resizeEvent(event);
 }
 
+void CSwitchControl::changeEvent(QEvent *event)
+{
+    // A new sheet (a brand change) brings new colours: the resting track
+    // takes them at the next paint.
+    if (event->type() == QEvent::StyleChange) {
+        m_bColorsPending = true;
+        update();
+    }
+    CFrame::changeEvent(event);
+}
+
 void CSwitchControl::paintEvent(QPaintEvent *)
 {
     if (m_bColorsPending) {

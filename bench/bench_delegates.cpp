@@ -8,6 +8,7 @@
 #include "itemviews/ItemDataRole.h"
 #include "itemviews/TableDelegate.h"
 
+#include <QtCore/QPair>
 #include <QtCore/QResource>
 #include <QtGui/QIcon>
 #include <QtGui/QImage>
@@ -23,7 +24,23 @@ constexpr int kCells = 2000;
 constexpr int kRows = 500;
 const QString kIcon = QStringLiteral(":/GuiPublic/Edit/edit_search.svg");
 
-double paintAll(QAbstractItemDelegate *delegate, QWidget *widget, const QStandardItemModel &model, int count)
+constexpr int kRounds = 10;
+
+// Paints the first count rows of the model once.
+void paintAll(QPainter &painter, QAbstractItemDelegate *delegate, const QStyleOptionViewItem &option,
+              const QStandardItemModel &model, int count)
+{
+    for (int i = 0; i < count; ++i)
+        delegate->paint(&painter, option, model.index(i, 0));
+}
+
+// Both sides paint once unmeasured (a first paint fills the caches of
+// either: Qt's icon pixmaps, our rendered files, the glyphs), then in turns,
+// so a stretch of load from other programs slows both alike; the best
+// round of each, in milliseconds.
+QPair<double, double> paintInTurns(QAbstractItemDelegate *base, const QStandardItemModel &baseModel,
+                                   QAbstractItemDelegate *ours, const QStandardItemModel &ourModel,
+                                   QWidget *widget, int count)
 {
     QImage image(200, 30, QImage::Format_ARGB32_Premultiplied);
     QStyleOptionViewItem option;
@@ -31,11 +48,18 @@ double paintAll(QAbstractItemDelegate *delegate, QWidget *widget, const QStandar
     option.widget = widget;
     option.rect = QRect(0, 0, 200, 30);
     option.state |= QStyle::State_Enabled;
-    return Bench::bestMs([&] {
-        QPainter painter(&image);
-        for (int i = 0; i < count; ++i)
-            delegate->paint(&painter, option, model.index(i, 0));
-    });
+    QPainter painter(&image);
+    paintAll(painter, base, option, baseModel, count);
+    paintAll(painter, ours, option, ourModel, count);
+    double baseBest = -1;
+    double ourBest = -1;
+    for (int round = 0; round < kRounds; ++round) {
+        const double baseMs = Bench::bestMs([&] { paintAll(painter, base, option, baseModel, count); }, 1);
+        const double ourMs = Bench::bestMs([&] { paintAll(painter, ours, option, ourModel, count); }, 1);
+        baseBest = baseBest < 0 ? baseMs : qMin(baseBest, baseMs);
+        ourBest = ourBest < 0 ? ourMs : qMin(ourBest, ourMs);
+    }
+    return {baseBest, ourBest};
 }
 
 } // namespace
@@ -54,10 +78,9 @@ int main(int argc, char **argv)
         view.setModel(&model);
         Tovalin::CTableDelegate ours(&view);
         QStyledItemDelegate qt;
-        const double base = paintAll(&qt, &view, model, kCells);
-        const double mine = paintAll(&ours, &view, model, kCells);
-        Bench::report(QStringLiteral("2000 text cells, table delegate"), mine, QStringLiteral("QStyledItemDelegate"),
-                      base, 1.5);
+        const QPair<double, double> ms = paintInTurns(&qt, model, &ours, model, &view, kCells);
+        Bench::report(QStringLiteral("2000 text cells, table delegate"), ms.second, QStringLiteral("QStyledItemDelegate"),
+                      ms.first, 1.5);
     }
     {
         QStandardItemModel svgModel(kRows, 1);
@@ -74,10 +97,9 @@ int main(int argc, char **argv)
         list.resize(200, 400);
         Tovalin::CComplexDelegate ours(&list);
         QStyledItemDelegate qt;
-        const double base = paintAll(&qt, &list, iconModel, kRows);
-        const double mine = paintAll(&ours, &list, svgModel, kRows);
-        Bench::report(QStringLiteral("500 complex rows with SVG icons"), mine, QStringLiteral("QStyledItemDelegate + QIcon"),
-                      base, 2.0);
+        const QPair<double, double> ms = paintInTurns(&qt, iconModel, &ours, svgModel, &list, kRows);
+        Bench::report(QStringLiteral("500 complex rows with SVG icons"), ms.second,
+                      QStringLiteral("QStyledItemDelegate + QIcon"), ms.first, 2.0);
     }
     return 0;
 }

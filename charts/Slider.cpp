@@ -116,6 +116,13 @@ void CSlider::drawStyleSlider(QPainter *painter, QStyleOptionSlider &option, boo
         option.activeSubControls = QStyle::SC_SliderHandle;
         option.state |= QStyle::State_Sunken;
     }
+    // The style fills the groove up to the handle in the palette's highlight:
+    // make that the handle's theme colour, so the fill follows the brand.
+    if (isEnabled()) {
+        const QColor fill = CStyleProperty::Instance().m_SliderHandlebackColor;
+        if (fill.isValid())
+            option.palette.setColor(QPalette::Highlight, fill);
+    }
     style()->drawComplexControl(QStyle::CC_Slider, &option, painter, this);
 }
 

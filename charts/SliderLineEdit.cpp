@@ -5,6 +5,7 @@
 #include "foundation/IntValidator.h"
 #include "widgets/LineEdit.h"
 
+#include <QtCore/QEvent>
 #include <QtCore/QSignalBlocker>
 
 namespace Tovalin {
@@ -17,6 +18,7 @@ CSliderLineEdit::CSliderLineEdit(QWidget *parent)
     m_pUi->lineEdit->setText(QString::number(m_pUi->horizontalSlider->value()));
     m_pValidator = new CIntValidator(m_pUi->horizontalSlider->minimum(), m_pUi->horizontalSlider->maximum(), this);
     m_pUi->lineEdit->setValidator(m_pValidator);
+    m_pUi->lineEdit->installEventFilter(this);
 }
 
 CSliderLineEdit::~CSliderLineEdit()
@@ -43,18 +45,21 @@ void CSliderLineEdit::SetMinimum(int minimum)
 {
     m_pValidator->setBottom(minimum);
     m_pUi->horizontalSlider->setMinimum(minimum);
+    UpdateEditWidth();
 }
 
 void CSliderLineEdit::SetMaximum(int maximum)
 {
     m_pValidator->setTop(maximum);
     m_pUi->horizontalSlider->setMaximum(maximum);
+    UpdateEditWidth();
 }
 
 void CSliderLineEdit::SetRange(int minimum, int maximum)
 {
     m_pValidator->setRange(minimum, maximum);
     m_pUi->horizontalSlider->setRange(minimum, maximum);
+    UpdateEditWidth();
 }
 
 int CSliderLineEdit::Minimum() const
@@ -65,6 +70,39 @@ int CSliderLineEdit::Minimum() const
 int CSliderLineEdit::Maximum() const
 {
     return m_pUi->horizontalSlider->maximum();
+}
+
+bool CSliderLineEdit::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_pUi->lineEdit) {
+        switch (event->type()) {
+        case QEvent::Polish:
+        case QEvent::StyleChange:
+        case QEvent::FontChange:
+            UpdateEditWidth();
+            break;
+        default:
+            break;
+        }
+    }
+    return QFrame::eventFilter(watched, event);
+}
+
+// The edit is 35 pixels wide, unless the theme's font and padding need more
+// for the widest number of the range: a value is never shown cut.
+void CSliderLineEdit::UpdateEditWidth()
+{
+    constexpr int kEditWidth = 35;
+    // QLineEdit's size hint is room for 17 "x" plus its frame, padding and
+    // margins under the current style: what is not the 17 "x" is the chrome.
+    constexpr int kHintChars = 17;
+    CLineEdit *edit = m_pUi->lineEdit;
+    const QFontMetrics metrics = edit->fontMetrics();
+    const int chrome = edit->sizeHint().width() - kHintChars * metrics.horizontalAdvance(QLatin1Char('x'));
+    const int widest = qMax(metrics.horizontalAdvance(QString::number(Minimum())),
+                            metrics.horizontalAdvance(QString::number(Maximum())));
+    // One more pixel for the cursor, which the edit keeps visible after the text.
+    edit->setFixedWidth(qMax(kEditWidth, widest + chrome + 1));
 }
 
 void CSliderLineEdit::SetEditEnable(bool enable)

@@ -34,7 +34,12 @@ public slots:
     void OnSliderValueChanged(int iValue);
     void OnTextEditChanged(QString text);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    void UpdateEditWidth();
+
     Ui::UiSliderLineEditClass *m_pUi;
     CIntValidator *m_pValidator;
 };

@@ -4,6 +4,7 @@
 #include "widgets/ShadowWidget.h"
 
 #include <QtGui/QPainter>
+#include <QtWidgets/QLayout>
 
 namespace Tovalin {
 
@@ -14,6 +15,7 @@ const int kArrowDepth = 6;
 const int kArrowHalf = 5;   // half the arrow's base
 const int kArrowInset = 14; // arrow tip from the near corner
 const int kNearArrowMin = 28; // narrower sides centre the arrow
+const int kWidestBubble = 320; // wider content wraps
 
 bool isDirection(int direction)
 {
@@ -30,6 +32,7 @@ CPopoverDialog::CPopoverDialog(QWidget *parent, PopoverDirection direction)
     setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
     setFocusPolicy(Qt::NoFocus);
     setFixedSize(320, 176);
+    m_fittedSize = size();
     setAutoFillBackground(false);
     setAttribute(Qt::WA_TranslucentBackground);
 
@@ -130,11 +133,53 @@ QMargins CPopoverDialog::arrowSpace() const
     return QMargins();
 }
 
-QPainterPath CPopoverDialog::getRectanglePath()
+void CPopoverDialog::applyContentMargins()
 {
     const QMargins arrow = arrowSpace();
     const int m = m_contentMargin;
     setContentsMargins(m + arrow.left(), m + arrow.top(), m + arrow.right(), m + arrow.bottom());
+}
+
+// Until the host sizes it, the bubble takes its content's size, up to 320
+// pixels wide (the content wraps beyond), so that no text is cut and no band
+// stays empty. A size the host gave stays.
+void CPopoverDialog::fitToContent()
+{
+    if (size() != m_fittedSize)
+        return;
+    applyContentMargins();
+    QLayout *box = layout();
+    if (!box)
+        return;
+    box->activate();
+    QSize size = sizeHint();
+    if (size.width() > kWidestBubble)
+        size.setWidth(kWidestBubble);
+    if (box->hasHeightForWidth()) {
+        // Wrapping text: the narrowest width that needs no more lines than
+        // the widest bubble does.
+        const int height = box->totalHeightForWidth(kWidestBubble);
+        int narrow = qBound(1, box->totalMinimumSize().width(), kWidestBubble);
+        int wide = kWidestBubble;
+        while (narrow < wide) {
+            const int middle = (narrow + wide) / 2;
+            if (box->totalHeightForWidth(middle) <= height)
+                wide = middle;
+            else
+                narrow = middle + 1;
+        }
+        size = QSize(wide, height);
+    }
+    if (size.isValid() && size != this->size()) {
+        m_fittedSize = size;
+        setFixedSize(size); // placed again by the resize
+    }
+}
+
+QPainterPath CPopoverDialog::getRectanglePath()
+{
+    applyContentMargins();
+    const QMargins arrow = arrowSpace();
 
     const qreal W = width(), H = height(), r = m_radius, d = 2 * r;
     const qreal l = arrow.left(), t = arrow.top(), rr = arrow.right(), b = arrow.bottom();
@@ -248,6 +293,7 @@ void CPopoverDialog::resizeEvent(QResizeEvent *event)
 
 void CPopoverDialog::showEvent(QShowEvent *event)
 {
+    fitToContent();
     QDialog::showEvent(event);
     GetSetUpUiWidget()->activateWindow();
 }

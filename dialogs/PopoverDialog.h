@@ -3,6 +3,7 @@
 #include "dialogs/BaseDialog.h"
 
 #include <QtCore/QRectF>
+#include <QtCore/QSize>
 #include <QtGui/QColor>
 #include <QtGui/QPainterPath>
 
@@ -65,6 +66,8 @@ protected:
 
 private:
     QMargins arrowSpace() const;
+    void applyContentMargins();
+    void fitToContent();
 
     int m_radius = 2;
     PopoverDirection m_direction;
@@ -74,6 +77,7 @@ private:
     QPainterPath m_trianglePath;
     int m_contentMargin = 16;
     QColor m_backGroundColor;
+    QSize m_fittedSize; // the size the bubble last took from its content
 };
 
 } // namespace Tovalin

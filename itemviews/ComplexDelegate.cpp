@@ -5,6 +5,7 @@
 #include "itemviews/ItemDataRole.h"
 
 #include <QtGui/QPainter>
+#include <QtGui/QPixmapCache>
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QApplication>
 
@@ -40,6 +41,29 @@ QPixmap whitened(const QPixmap &pixmap)
     painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
     painter.fillRect(QRect(QPoint(0, 0), white.size() / white.devicePixelRatio()), Qt::white);
     return white;
+}
+
+// Parsing and rendering the file cost far more than painting the row: the
+// icon is made once per file, size, ratio and look and kept in Qt's pixmap
+// cache, as QIcon keeps the pixmaps it renders. A file rewritten in place
+// shows its new picture once the cache lets the old one go.
+QPixmap iconPixmap(const QString &path, const QSize &size, double ratio, bool selected)
+{
+    const QString key = QStringLiteral("Tovalin::CComplexDelegate %1 %2x%3 %4 %5")
+                            .arg(path)
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(ratio)
+                            .arg(selected ? 1 : 0);
+    QPixmap pixmap;
+    if (QPixmapCache::find(key, &pixmap))
+        return pixmap;
+    pixmap = GetSvgImageByDPR(path, size, ratio);
+    if (selected && !pixmap.isNull())
+        pixmap = whitened(pixmap);
+    if (!pixmap.isNull())
+        QPixmapCache::insert(key, pixmap);
+    return pixmap;
 }
 
 } // namespace
@@ -116,11 +140,9 @@ void CComplexDelegate::drawIcon(QPainter *painter, const QStyleOptionViewItem &o
     const QString path = index.data(PixmapRole).toString();
     const double ratio = option.widget ? option.widget->devicePixelRatioF() : qApp->devicePixelRatio();
     const QSize size(kIconSize, kIconSize);
-    QPixmap pixmap = GetSvgImageByDPR(path, size, ratio);
+    const QPixmap pixmap = iconPixmap(path, size, ratio, index.row() == m_selectedRow);
     if (pixmap.isNull())
         return;
-    if (index.row() == m_selectedRow)
-        pixmap = whitened(pixmap);
     const QSize logical = pixmap.size() / pixmap.devicePixelRatio();
     const QRect &row = option.rect;
     const int top = row.y() + row.height() / 2 - logical.height() / 2;

@@ -6,19 +6,17 @@
 #include "itemviews/FilterTreeView.h"
 
 #include "dialogs/WaitWatcher.h"
+#include "itemviews/FilterTreeViewPassData.h"
+#include "itemviews/FilterTreeViewPassProxy.h"
 #include "itemviews/HeaderView.h"
 #include "itemviews/ItemDataRole.h"
-#include "itemviews/MissingValueOrder.h"
 #include "itemviews/SortFilterProxyModel.h"
 #include "itemviews/TableDelegate.h"
 #include "itemviews/TreeViewItem.h"
 #include "itemviews/TreeViewModel.h"
 
-#include <QtCore/QAtomicInt>
 #include <QtCore/QDebug>
-#include <QtCore/QHash>
 #include <QtCore/QPointer>
-#include <QtCore/QSemaphore>
 #include <QtCore/QSignalBlocker>
 #include <QtGui/QHoverEvent>
 #include <QtGui/QMouseEvent>
@@ -34,20 +32,21 @@ namespace {
 
 const char *const waitingGif = ":/GuiPublic/Gif/Waiting.gif";
 
-// "Page" and the number, at least three digits; a pass makes one per page.
+// "Page" and the number, at least three digits; a pass makes one per page,
+// thousands on a resize, so the digits are written straight in.
 QString pageTag(int page)
 {
-    return QStringLiteral("Page") + QStringLiteral("%1").arg(page, 3, 10, QLatin1Char('0'));
-}
-
-void prefetch(const void *address)
-{
-#if defined(__GNUC__) || defined(__clang__)
-    if (address)
-        __builtin_prefetch(address);
-#else
-    Q_UNUSED(address)
-#endif
+    if (page < 0)
+        return QStringLiteral("Page") + QStringLiteral("%1").arg(page, 3, 10, QLatin1Char('0'));
+    QChar digits[12];
+    int first = 12;
+    for (unsigned int value = unsigned(page); value > 0 || 12 - first < 3; value /= 10)
+        digits[--first] = QLatin1Char(char('0' + value % 10));
+    QString tag;
+    tag.reserve(4 + 12 - first);
+    tag += QLatin1String("Page");
+    tag.append(digits + first, 12 - first);
+    return tag;
 }
 
 QRegExp emptyRegExp()
@@ -56,341 +55,6 @@ QRegExp emptyRegExp()
 }
 
 } // namespace
-
-// What one pass works on, away from the model: copies made on the GUI thread
-// before it starts and results read there after it ended.
-struct CFilterTreeView::PassData
-{
-    enum Kind { Match, Tags };
-    Kind kind = Match;
-    // Match: the rule and the display texts, row by row.
-    CSortFilterProxyModel::ContentRule rule;
-    int rowCount = 0;
-    int columns = 0;
-    std::vector<QString> texts;
-    std::vector<char> accepted;
-    // Tags: the source rows to number and the tag of each page.
-    std::vector<int> rows;
-    int count = 0;
-    int perPage = 1;
-    std::vector<QString> tags;
-    // Released when the body has ended; the destructor waits on it. The
-    // flag carries the ordering where thread checkers cannot see into Qt.
-    QSemaphore done;
-    QAtomicInt finished;
-};
-
-// A proxy that remembers its content verdict per top-level source row, so
-// changing the page tests only tags. The verdicts are dropped for a row
-// the source changes and for all rows on structural changes; a pass hands
-// in verdicts it computed on copies.
-class CFilterTreeView::PassProxy : public CSortFilterProxyModel
-{
-public:
-    explicit PassProxy(QObject *parent) : CSortFilterProxyModel(parent) {}
-
-    void setSourceModel(QAbstractItemModel *source) override
-    {
-        for (const QMetaObject::Connection &connection : qAsConst(m_connections))
-            disconnect(connection);
-        m_connections.clear();
-        ClearVerdicts();
-        // Connected ahead of the base class, which re-tests changed rows.
-        if (source) {
-            m_connections << connect(source, &QAbstractItemModel::dataChanged, this,
-                                     [this](const QModelIndex &topLeft, const QModelIndex &bottomRight,
-                                            const QVector<int> &roles) {
-                                         OnDataChanged(topLeft, bottomRight, roles);
-                                     });
-            const auto clear = [this]() { ClearVerdicts(); };
-            m_connections << connect(source, &QAbstractItemModel::rowsAboutToBeInserted, this, clear);
-            m_connections << connect(source, &QAbstractItemModel::rowsAboutToBeRemoved, this, clear);
-            m_connections << connect(source, &QAbstractItemModel::rowsAboutToBeMoved, this, clear);
-            m_connections << connect(source, &QAbstractItemModel::columnsAboutToBeInserted, this, clear);
-            m_connections << connect(source, &QAbstractItemModel::columnsAboutToBeRemoved, this, clear);
-            m_connections << connect(source, &QAbstractItemModel::layoutAboutToBeChanged, this, clear);
-            m_connections << connect(source, &QAbstractItemModel::modelAboutToBeReset, this, clear);
-        }
-        CSortFilterProxyModel::setSourceModel(source);
-    }
-
-    void ClearVerdicts()
-    {
-        DropFullOrder();
-        m_filteredPage = QString();
-        m_verdicts.clear();
-        m_tags.clear();
-        m_tagNumbers.clear();
-        m_pageKey = QString();
-        m_sortKeys.clear();
-    }
-
-    // Tags are written to source rows behind the model's back (its signals
-    // blocked) and told here, so the page filter need not read them again.
-    // Each distinct tag gets a number: a page change then compares integers
-    // over every source row instead of strings. TagNumber starts a run of
-    // rows that carry the tag; SetTagNumber marks one.
-    int TagNumber(const QString &tag)
-    {
-        const int rows = sourceModel() ? sourceModel()->rowCount() : 0;
-        if (int(m_tags.size()) != rows)
-            m_tags.assign(size_t(rows), kUnknownTag);
-        m_filteredPage = QString();
-        if (tag.isNull())
-            return kUnknownTag;
-        auto found = m_tagNumbers.constFind(tag);
-        if (found == m_tagNumbers.constEnd()) {
-            found = m_tagNumbers.insert(tag, m_tagNumbers.size());
-            // A page no row carried before may be the one shown.
-            m_pageKey = QString();
-        }
-        return found.value();
-    }
-
-    // The number of the tag last told for the row, kUnknownTag when not
-    // known (the source changed it since, or its rows).
-    int TagNumberOf(int row) const
-    {
-        return row >= 0 && size_t(row) < m_tags.size() ? m_tags[size_t(row)] : int(kUnknownTag);
-    }
-
-    void SetTagNumber(int row, int number)
-    {
-        if (row >= 0 && size_t(row) < m_tags.size())
-            m_tags[size_t(row)] = number;
-    }
-
-    void SetVerdicts(const std::vector<char> &accepted, const std::vector<int> &changed)
-    {
-        DropFullOrder();
-        m_filteredPage = QString();
-        m_verdicts.assign(accepted.begin(), accepted.end());
-        for (int row : changed) {
-            if (row >= 0 && row < int(m_verdicts.size()))
-                m_verdicts[size_t(row)] = -1;
-        }
-    }
-
-    // The source rows in this proxy's order with the page filter off, as
-    // last read whole; kept while no change can move a row in it or take
-    // one out, so re-paging needs no rebuilt, re-sorted mapping.
-    void SetFullOrder(const std::vector<int> &rows)
-    {
-        m_fullOrder = rows;
-        m_fullOrderKnown = true;
-    }
-
-    const std::vector<int> *FullOrder() const { return m_fullOrderKnown ? &m_fullOrder : nullptr; }
-
-    void DropFullOrder()
-    {
-        m_fullOrderKnown = false;
-        m_fullOrder = std::vector<int>();
-    }
-
-    void sort(int column, Qt::SortOrder order) override
-    {
-        DropFullOrder();
-        CSortFilterProxyModel::sort(column, order);
-    }
-
-    // Builds the mapping afresh. Qt's incremental re-filter removes each
-    // run of rejected rows on its own and renumbers every row for each:
-    // quadratic when the matches are scattered.
-    void Refilter()
-    {
-        invalidate();
-        NoteFiltered();
-    }
-
-    // Over the base's setters: each may leave the rows shown behind the
-    // filters until the next re-filter.
-    void SetPageRole(bool on, const QString &page)
-    {
-        m_filteredPage = QString();
-        CSortFilterProxyModel::SetPageRole(on, page);
-    }
-
-    void SetCoustomFilter(FilterMode mode, const QRegExp &pattern)
-    {
-        m_filteredPage = QString();
-        CSortFilterProxyModel::SetCoustomFilter(mode, pattern);
-    }
-
-    // The standard pattern only makes the proxy filter again.
-    void FilterForPage(const QString &tag)
-    {
-        SetPageRole(true, tag);
-        setFilterRegExp(QRegExp(tag, Qt::CaseInsensitive, QRegExp::FixedString));
-        NoteFiltered();
-    }
-
-    // Whether the rows shown are that page's: filtered for it since the
-    // tags and filters were last set. Qt keeps it so through the source's
-    // own changes.
-    bool ShowsPage(const QString &tag) const
-    {
-        return !m_filteredPage.isNull() && m_filteredPage == tag && IsPageRoleOn() && GetPage() == tag;
-    }
-
-protected:
-    bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override
-    {
-        if (!sourceModel())
-            return true;
-        if (!TagAccepts(sourceRow, sourceParent))
-            return false;
-        if (GetFilterMode() != TextGroupFilter && GetFilterMode() != RegExpFilter)
-            return true;
-        if (sourceParent.isValid())
-            return ContentAccepts(sourceRow, sourceParent);
-        const int rows = sourceModel()->rowCount();
-        if (int(m_verdicts.size()) != rows)
-            m_verdicts.assign(size_t(rows), -1);
-        if (sourceRow < 0 || sourceRow >= rows)
-            return ContentAccepts(sourceRow, sourceParent);
-        signed char &verdict = m_verdicts[size_t(sourceRow)];
-        if (verdict < 0)
-            verdict = ContentAccepts(sourceRow, sourceParent) ? 1 : 0;
-        return verdict == 1;
-    }
-
-    // Qt's order, from texts read once per row: cells without data go after
-    // the others; a text on the left compares as text (with the sort's case
-    // and locale settings) with whatever else the right holds; other left
-    // values go to Qt.
-    bool lessThan(const QModelIndex &left, const QModelIndex &right) const override
-    {
-        const SortKey *l = Key(left);
-        const SortKey *r = l ? Key(right) : nullptr;
-        if (!r)
-            return CSortFilterProxyModel::lessThan(left, right);
-        bool less = false;
-        if (OrderMissingValues(l->missing, r->missing, &less))
-            return less;
-        if (!l->text)
-            return CSortFilterProxyModel::lessThan(left, right);
-        if (isSortLocaleAware())
-            return l->value.localeAwareCompare(r->value) < 0;
-        return l->value.compare(r->value, sortCaseSensitivity()) < 0;
-    }
-
-private:
-    struct SortKey
-    {
-        QString value;
-        bool text = false;
-        bool missing = false;
-        bool known = false;
-    };
-
-    const SortKey *Key(const QModelIndex &index) const
-    {
-        const QAbstractItemModel *source = sourceModel();
-        // Top-level rows only; asking the index for its parent would read
-        // the item itself, a cache miss per comparison.
-        if (!source || index.model() != source || source->index(index.row(), index.column()) != index)
-            return nullptr;
-        const int rows = source->rowCount();
-        if (m_keyColumn != index.column() || m_keyRole != sortRole() || int(m_sortKeys.size()) != rows) {
-            m_sortKeys.assign(size_t(rows), SortKey());
-            m_keyColumn = index.column();
-            m_keyRole = sortRole();
-        }
-        if (index.row() < 0 || index.row() >= rows)
-            return nullptr;
-        SortKey &key = m_sortKeys[size_t(index.row())];
-        if (!key.known) {
-            const QVariant value = index.data(sortRole());
-            key.text = value.userType() == QMetaType::QString;
-            key.missing = !value.isValid();
-            key.value = value.toString();
-            key.known = true;
-        }
-        return &key;
-    }
-
-    bool TagAccepts(int sourceRow, const QModelIndex &sourceParent) const
-    {
-        if (!IsPageRoleOn() || sourceParent.isValid() || sourceRow < 0 || size_t(sourceRow) >= m_tags.size()
-            || m_tags[size_t(sourceRow)] == kUnknownTag)
-            return PageAccepts(sourceRow, sourceParent);
-        const QString &page = GetPage();
-        if (page.isEmpty())
-            return true;
-        // The stored page is looked up once, not per row: the key keeps its
-        // text alive, so the same text means the same page.
-        if (m_pageKey.isNull() || page.constData() != m_pageKey.constData()) {
-            m_pageKey = page;
-            m_pageNumber = m_tagNumbers.value(page, kNoSuchPage);
-        }
-        return m_tags[size_t(sourceRow)] == m_pageNumber;
-    }
-
-    void OnDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight, const QVector<int> &roles)
-    {
-        if (topLeft.parent().isValid())
-            return;
-        const bool content = roles.isEmpty() || roles.contains(Qt::DisplayRole) || roles.contains(Qt::EditRole);
-        const bool tag = roles.isEmpty() || roles.contains(Qt::WhatsThisRole);
-        for (int row = qMax(0, topLeft.row()); row <= bottomRight.row(); ++row) {
-            // Checked whole, the row keeps its verdict and key.
-            const bool same = m_fullOrderKnown && !MayMove(row);
-            if (!same) {
-                DropFullOrder();
-                if (content && size_t(row) < m_verdicts.size())
-                    m_verdicts[size_t(row)] = -1;
-                if (size_t(row) < m_sortKeys.size())
-                    m_sortKeys[size_t(row)].known = false;
-            }
-            if (tag && size_t(row) < m_tags.size())
-                m_tags[size_t(row)] = kUnknownTag;
-        }
-    }
-
-    // Whether a changed source row may now sort or filter otherwise than
-    // its remembered key and verdict say (a hover or check mark leaves
-    // both alone); not knowing them counts as may.
-    bool MayMove(int row) const
-    {
-        const QAbstractItemModel *source = sourceModel();
-        const int rows = source ? source->rowCount() : 0;
-        if (row < 0 || row >= rows)
-            return true;
-        if (GetFilterMode() == TextGroupFilter || GetFilterMode() == RegExpFilter) {
-            if (int(m_verdicts.size()) != rows || m_verdicts[size_t(row)] < 0
-                || (m_verdicts[size_t(row)] == 1) != ContentAccepts(row, QModelIndex()))
-                return true;
-        }
-        if (sortColumn() < 0)
-            return false;
-        if (m_keyColumn != sortColumn() || m_keyRole != sortRole() || int(m_sortKeys.size()) != rows)
-            return true;
-        const SortKey &key = m_sortKeys[size_t(row)];
-        if (!key.known || !key.text)
-            return true;
-        const QVariant value = source->index(row, sortColumn()).data(sortRole());
-        return (value.userType() == QMetaType::QString) != key.text || value.toString() != key.value;
-    }
-
-    mutable std::vector<signed char> m_verdicts;
-    static constexpr int kUnknownTag = -1;
-    static constexpr int kNoSuchPage = -2;
-    // Per source row the number of its tag, kUnknownTag when not known.
-    std::vector<int> m_tags;
-    QHash<QString, int> m_tagNumbers;
-    mutable QString m_pageKey;
-    mutable int m_pageNumber = kNoSuchPage;
-    mutable std::vector<SortKey> m_sortKeys;
-    mutable int m_keyColumn = -1;
-    mutable int m_keyRole = -1;
-    void NoteFiltered() { m_filteredPage = IsPageRoleOn() && !GetPage().isEmpty() ? GetPage() : QString(); }
-
-    std::vector<int> m_fullOrder;
-    bool m_fullOrderKnown = false;
-    QString m_filteredPage;
-    QList<QMetaObject::Connection> m_connections;
-};
 
 CFilterTreeView::CFilterTreeView(QWidget *parent) : CTableView(parent)
 {
@@ -852,55 +516,28 @@ std::vector<int> CFilterTreeView::ProxyOrder()
 
 // One batch: the source announces nothing per row, and only a proxy whose
 // page filter is on is re-filtered, once. Rows come page by page; the tag
-// of each page is given or made here. A plain tree model takes the tags
-// straight into its items, as its setData would.
+// of each page is given or made here. A plain tree model keeps the tags in
+// its page table, written in one pass over the rows; any other model takes
+// them through setData.
 void CFilterTreeView::WriteTags(const std::vector<int> &rows, int perPage, const std::vector<QString> *pageTags)
 {
     if (!m_pSourceModel)
         return;
+    const size_t step = size_t(qMax(1, perPage));
+    const size_t pages = rows.empty() ? 0 : (rows.size() - 1) / step + 1;
+    std::vector<QString> tags(pages);
+    for (size_t page = 0; page < pages; ++page)
+        tags[page] = pageTags && page < pageTags->size() ? pageTags->at(page) : pageTag(int(page) + 1);
     {
         const QSignalBlocker blocker(m_pSourceModel);
-        CTreeViewItem *root = typeid(*m_pSourceModel) == typeid(CTreeViewModel)
-                                  ? m_pSourceModel->GetItem(QModelIndex())
-                                  : nullptr;
-        const size_t count = rows.size();
-        const size_t step = size_t(qMax(1, perPage));
-        for (size_t first = 0, page = 0; first < count; first += step, ++page) {
-            const QString tag = pageTags && page < pageTags->size() ? pageTags->at(page) : pageTag(int(page) + 1);
-            const QVariant value(tag);
-            const int number = m_pPageProxyModel->TagNumber(tag);
-            const size_t last = qMin(count, first + step);
-            // A row that already carries the tag is left alone.
-            const auto carries = [&](size_t i) {
-                return number >= 0 && m_pPageProxyModel->TagNumberOf(rows[i]) == number;
-            };
-            if (root) {
-                // The items lie far apart in memory: reaching all of the
-                // page's first lets their cache misses overlap instead of
-                // coming one after another in the writes.
-                for (size_t i = first; i < last; ++i) {
-                    if (!carries(i))
-                        prefetch(root->Child(rows[i]));
-                }
-                for (size_t i = first; i < last; ++i) {
-                    CTreeViewItem *item = carries(i) ? nullptr : root->Child(rows[i]);
-                    if (item)
-                        (void)item->ColumnCount();
-                }
-            }
-            for (size_t i = first; i < last; ++i) {
-                if (carries(i))
-                    continue;
-                const int row = rows[i];
-                CTreeViewItem *item = root ? root->Child(row) : nullptr;
-                if (item)
-                    item->SetData(0, Qt::WhatsThisRole, value);
-                else
-                    m_pSourceModel->setData(m_pSourceModel->index(row, 0), value, Qt::WhatsThisRole);
-                m_pPageProxyModel->SetTagNumber(row, number);
-            }
+        if (typeid(*m_pSourceModel) == typeid(CTreeViewModel)) {
+            m_pSourceModel->SetPageTags(rows, int(step), tags);
+        } else {
+            for (size_t i = 0; i < rows.size(); ++i)
+                m_pSourceModel->setData(m_pSourceModel->index(rows[i], 0), tags[i / step], Qt::WhatsThisRole);
         }
     }
+    m_pPageProxyModel->SetTagNumbers(rows, int(step), tags);
     if (m_pPageProxyModel->IsPageRoleOn() && !m_pPageProxyModel->GetPage().isEmpty()) {
         DropHover();
         m_pPageProxyModel->Refilter();
@@ -912,8 +549,10 @@ int CFilterTreeView::FinalDoPage(const PassData *pass)
     m_iItemsPerPage = RowsPerPage();
     m_iTotalPage = 0;
     // The rows collected before the pass still hold unless the source
-    // changed its rows meanwhile.
-    const bool collected = pass && !m_bStructureChanged && pass->perPage == m_iItemsPerPage;
+    // changed its rows meanwhile, or a row's cells: the proxy has tested
+    // those again, and its order is read afresh.
+    const bool collected = pass && !m_bStructureChanged && m_changedRows.empty()
+                           && pass->perPage == m_iItemsPerPage;
     const std::vector<int> rows = collected ? pass->rows : RowsToNumber();
     WriteTags(rows, m_iItemsPerPage, collected ? &pass->tags : nullptr);
     if (!rows.empty())

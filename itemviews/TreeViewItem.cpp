@@ -17,6 +17,9 @@ int storedRole(int role)
     return role == Qt::EditRole ? int(Qt::DisplayRole) : role;
 }
 
+// Models and items live on the GUI thread.
+quint64 tagClock = 0;
+
 } // namespace
 
 CTreeViewItem::CTreeViewItem(CTreeViewItem *parent)
@@ -46,6 +49,8 @@ bool CTreeViewItem::SetData(int column, int role, const QVariant &value)
     if (column < 0)
         return false;
     const int key = storedRole(role);
+    if (column == 0 && key == Qt::WhatsThisRole)
+        m_tagStoredAt = nextTagClock();
     if (column >= m_columns.size())
         m_columns.resize(column + 1);
     RoleValues &values = m_columns[column];
@@ -58,6 +63,11 @@ bool CTreeViewItem::SetData(int column, int role, const QVariant &value)
     }
     values.append(qMakePair(key, value));
     return true;
+}
+
+quint64 CTreeViewItem::nextTagClock()
+{
+    return ++tagClock;
 }
 
 Qt::ItemFlags CTreeViewItem::GetFlags(int column) const

@@ -82,6 +82,10 @@ protected:
 private:
     using RoleValues = QVector<QPair<int, QVariant>>;
 
+    // A fresh reading of the clock that orders writes of column 0's
+    // Qt::WhatsThisRole against a model's page table (CTreeViewModel).
+    static quint64 nextTagClock();
+
     void spliceChildren(int position, const QList<CTreeViewItem *> &items);
     void insertColumnsDown(int position, int columns);
     void removeColumnsDown(int position, int columns);
@@ -92,6 +96,8 @@ private:
     QList<CTreeViewItem *> m_children;
     CTreeViewItem *m_parent = nullptr;
     QVector<RoleValues> m_columns;
+    // When column 0's Qt::WhatsThisRole was last stored here (0: never).
+    quint64 m_tagStoredAt = 0;
 };
 
 } // namespace Tovalin

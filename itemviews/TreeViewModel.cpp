@@ -3,6 +3,8 @@
 #include "itemviews/ItemDataRole.h"
 #include "itemviews/TreeViewItem.h"
 
+#include <QtCore/QHash>
+
 namespace Tovalin {
 
 CTreeViewModel::CTreeViewModel(QObject *parent)
@@ -72,7 +74,81 @@ QVariant CTreeViewModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid())
         return QVariant();
+    if (role == Qt::WhatsThisRole) {
+        if (const QString *tag = pageTagOf(index))
+            return *tag;
+    }
     return GetItem(index)->data(index.column(), role);
+}
+
+const QString *CTreeViewModel::pageTagOf(const QModelIndex &index) const
+{
+    const size_t row = size_t(index.row());
+    if (index.column() != 0 || row >= m_pageTable.size())
+        return nullptr;
+    const PageEntry &entry = m_pageTable[row];
+    if (entry.page < 0)
+        return nullptr;
+    const CTreeViewItem *item = GetItem(index);
+    if (item->parent() != m_rootItem || item->m_tagStoredAt > entry.writtenAt)
+        return nullptr;
+    return &m_pageTags[size_t(entry.page)];
+}
+
+void CTreeViewModel::SetPageTags(const std::vector<int> &rows, int perPage, const std::vector<QString> &tags)
+{
+    const size_t count = size_t(m_rootItem->ChildCount());
+    if (m_pageTable.size() != count)
+        m_pageTable.resize(count);
+    std::vector<QString> earlier;
+    earlier.swap(m_pageTags);
+    m_pageTags = tags;
+    const size_t step = size_t(qMax(1, perPage));
+    const size_t pages = qMin(tags.size(), rows.empty() ? 0 : (rows.size() - 1) / step + 1);
+    const quint64 now = CTreeViewItem::nextTagClock();
+    PageEntry *table = m_pageTable.data();
+    for (size_t page = 0, first = 0; page < pages; ++page, first += step) {
+        const size_t last = qMin(rows.size(), first + step);
+        for (size_t i = first; i < last; ++i) {
+            const size_t row = size_t(rows[i]);
+            if (row < count)
+                table[row] = PageEntry{int(page), now};
+        }
+    }
+    // Rows this pass left out keep the texts earlier ones gave them.
+    QHash<int, int> kept;
+    for (PageEntry &entry : m_pageTable) {
+        if (entry.page < 0 || entry.writtenAt == now)
+            continue;
+        auto found = kept.constFind(entry.page);
+        if (found == kept.constEnd()) {
+            const QString &text = earlier[size_t(entry.page)];
+            int at = entry.page;
+            if (size_t(at) >= m_pageTags.size() || m_pageTags[size_t(at)] != text) {
+                at = int(m_pageTags.size());
+                m_pageTags.push_back(text);
+            }
+            found = kept.insert(entry.page, at);
+        }
+        entry.page = found.value();
+    }
+}
+
+void CTreeViewModel::insertPageEntries(const QModelIndex &parent, int row, int count)
+{
+    if (parent.isValid() || m_pageTable.empty() || row < 0 || size_t(row) > m_pageTable.size() || count < 1)
+        return;
+    m_pageTable.insert(m_pageTable.begin() + row, size_t(count), PageEntry());
+}
+
+void CTreeViewModel::removePageEntries(const QModelIndex &parent, int row, int count)
+{
+    if (parent.isValid() || row < 0 || size_t(row) >= m_pageTable.size() || count < 1)
+        return;
+    const size_t last = qMin(m_pageTable.size(), size_t(row) + size_t(count));
+    m_pageTable.erase(m_pageTable.begin() + row, m_pageTable.begin() + ptrdiff_t(last));
+    if (m_pageTable.empty())
+        m_pageTags.clear();
 }
 
 bool CTreeViewModel::setData(const QModelIndex &index, const QVariant &value, int role)
@@ -127,6 +203,7 @@ bool CTreeViewModel::insertRow(CTreeViewItem *item, int row, const QModelIndex &
     beginInsertRows(parent, row, row);
     item->SetParent(parentItem);
     parentItem->InsertChild(row, item);
+    insertPageEntries(parent, row, 1);
     endInsertRows();
     return true;
 }
@@ -140,6 +217,8 @@ bool CTreeViewModel::insertRows(int row, const QList<CTreeViewItem *> &items, co
         return false;
     beginInsertRows(parent, row, row + items.size() - 1);
     const bool inserted = parentItem->InsertChilds(row, items);
+    if (inserted)
+        insertPageEntries(parent, row, items.size());
     endInsertRows();
     return inserted;
 }
@@ -150,7 +229,8 @@ bool CTreeViewModel::insertRows(int row, int count, const QModelIndex &parent)
     if (row < 0 || row > parentItem->ChildCount() || count < 1)
         return false;
     beginInsertRows(parent, row, row + count - 1);
-    parentItem->InsertChildren(row, count, columnCount());
+    if (parentItem->InsertChildren(row, count, columnCount()))
+        insertPageEntries(parent, row, count);
     endInsertRows();
     return true;
 }
@@ -160,7 +240,8 @@ bool CTreeViewModel::removeRows(int row, int count, const QModelIndex &parent)
     if (row < 0 || count < 1 || row + count > rowCount(parent))
         return false;
     beginRemoveRows(parent, row, row + count - 1);
-    GetItem(parent)->RemoveChildren(row, count);
+    if (GetItem(parent)->RemoveChildren(row, count))
+        removePageEntries(parent, row, count);
     endRemoveRows();
     return true;
 }

@@ -4,6 +4,9 @@
 
 #include <QtCore/QAbstractItemModel>
 #include <QtCore/QList>
+#include <QtCore/QString>
+
+#include <vector>
 
 namespace Tovalin {
 
@@ -50,8 +53,30 @@ public:
     // Deletes every row; the header stays.
     void Clear();
 
+    // Page tags of top-level rows, kept beside the items for a view that
+    // pages them: data() answers Qt::WhatsThisRole in column 0 of rows[i]
+    // with tags[i / perPage] until that row's own value of the role is
+    // stored again (setData, or SetData on its item). Rows not listed keep
+    // what they showed; rows inserted later show their own value. Nothing
+    // is announced. perPage below 1 counts as 1.
+    void SetPageTags(const std::vector<int> &rows, int perPage, const std::vector<QString> &tags);
+
 private:
+    // A row's place in the page table: its page, and when it was written
+    // on the items' tag clock.
+    struct PageEntry
+    {
+        int page = -1;
+        quint64 writtenAt = 0;
+    };
+
+    const QString *pageTagOf(const QModelIndex &index) const;
+    void insertPageEntries(const QModelIndex &parent, int row, int count);
+    void removePageEntries(const QModelIndex &parent, int row, int count);
+
     CTreeViewItem *m_rootItem = nullptr;
+    std::vector<PageEntry> m_pageTable;
+    std::vector<QString> m_pageTags;
 };
 
 } // namespace Tovalin

@@ -61,31 +61,20 @@ void CPicFrameList::PutPicture(tagPicGroupInfo *page)
 {
     m_pGridLayout = new QGridLayout;
     m_pGridLayout->setSpacing(5);
-    const int columns = int(std::max(1u, page->uColumns));
-    const int count = page->iPicCount;
-    for (int i = 0; i < count; ++i) {
+    // A frame takes its place with or without a picture.
+    const auto make = [&](int, unsigned int uLsh, const tagPicItem *item, bool *place) -> CPicBaseLabel * {
         auto *frame = new CPictureFrame(this);
-        m_lstLabels.append(frame);
         connect(frame, &CPictureFrame::SignalFrameSelected, this, &CPicFrameList::OnPicFrameSelected);
-        const unsigned int uLsh = i < page->lstPicLsh.size() ? page->lstPicLsh.at(i) : kNoPicture;
-        const int index = IsContain(uLsh);
-        frame->PutPicture(uLsh, index >= 0 ? m_lstPics.at(index).strPath : QString());
+        frame->PutPicture(uLsh, item ? item->strPath : QString());
         frame->SetPicTitle(m_mapTitles.value(uLsh));
         frame->AddRowTexts(m_mapRowKeys.value(uLsh), m_mapRowValues.value(uLsh));
         frame->setFixedSize(int(m_uFrameWidth), int(m_uFrameHeight));
-        m_pGridLayout->addWidget(frame, i / columns, i % columns, Qt::AlignLeft | Qt::AlignTop);
-        frame->show();
-        if ((i + 1) % columns == 0 || i + 1 == count)
-            m_pGridLayout->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum),
-                                   i / columns, i % columns + 1);
-    }
-    m_pGridLayout->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding),
-                           count / columns + 1, 0);
-    setLayout(m_pGridLayout);
-    // Place the cells now: a page put up while the list is still hidden
-    // would otherwise keep every cell at the origin once it shows.
-    m_pGridLayout->activate();
+        *place = true;
+        return frame;
+    };
+    for (const QPair<int, CPicBaseLabel *> &cell : makeCells(*page, 0, make, m_pGridLayout))
+        cell.second->show();
+    installGrid(page->iPicCount, int(page->uColumns));
 }
 
 } // namespace Tovalin
-

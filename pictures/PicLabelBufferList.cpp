@@ -6,13 +6,16 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QPair>
 #include <QtCore/QPointer>
-#include <QtWidgets/QGridLayout>
+#include <QtCore/QTimer>
 #include <QtWidgets/QStyle>
 
 namespace Tovalin {
 
 namespace {
 constexpr int kGroupSize = 100;
+// Spare cells made per run of the event loop: a small fraction of a
+// picture's decode each time.
+constexpr int kSparesPerRun = 10;
 
 unsigned int perStep(unsigned int picSize, int gap)
 {
@@ -31,6 +34,9 @@ CPicLabelBufferList::CPicLabelBufferList(unsigned int viewW, unsigned int viewH,
     SetShowMode(ShowAll);
     resize(int(viewW), int(viewH));
     setObjectName(QStringLiteral("CPicLabelBufferList"));
+    m_pSpareTimer = new QTimer(this);
+    m_pSpareTimer->setInterval(0);
+    connect(m_pSpareTimer, &QTimer::timeout, this, &CPicLabelBufferList::MakeSpareCells);
 }
 
 CPicLabelBufferList::~CPicLabelBufferList() = default;
@@ -62,6 +68,7 @@ void CPicLabelBufferList::SetBufferAreaSize(int k)
 
 bool CPicLabelBufferList::DelAllPics()
 {
+    DropSpareCells();
     m_lstPics.clear();
     if (m_pModel)
         m_pModel->ClearAll();
@@ -82,6 +89,7 @@ bool CPicLabelBufferList::DelAllPics()
 
 void CPicLabelBufferList::DoPaging()
 {
+    DropStaleSpareCells();
     if (m_lstPics.isEmpty())
         return;
     const unsigned int gap = unsigned(std::max(0, m_iGap));
@@ -114,83 +122,111 @@ void CPicLabelBufferList::DoPaging()
     m_uCurPage = 1;
     m_uTotalRows = m_lstPages.first().uRows;
     SetBufferAreaRange();
+    DropStaleSpareCells();
 }
 
+// Cells made for other columns or sizes could land on the page.
+void CPicLabelBufferList::DropStaleSpareCells()
+{
+    if (!m_spareCells.isEmpty() && SpareGrid() != m_rectSpareGrid)
+        DropSpareCells();
+}
+
+QRect CPicLabelBufferList::SpareGrid() const
+{
+    const int columns = m_lstPages.isEmpty() ? 0 : int(m_lstPages.first().uColumns);
+    return QRect(columns, std::max(0, m_iGap), int(m_uPicWidth), int(m_uPicHeight));
+}
+
+// The page is one long grid with no layout: each group's cells go straight
+// to their places (the gap above the first row, the style's side margins)
+// and nothing moves the cells already there, so adding a group costs its
+// own cells only, however many came before; cells made ahead while the list
+// was idle are taken first.
 void CPicLabelBufferList::PutPicture(tagPicGroupInfo *page)
 {
-    if (!m_pGridLayout) {
-        m_pGridLayout = new QGridLayout;
-        m_pGridLayout->setSpacing(m_iGap);
-        // The page is as high as its rows with a gap each: the gap above
-        // the first row, no margin below the last. A taller grid would be
-        // squeezed, and every group added would shift the cells in view.
-        m_pGridLayout->setContentsMargins(style()->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, this),
-                                          std::max(0, m_iGap),
-                                          style()->pixelMetric(QStyle::PM_LayoutRightMargin, nullptr, this), 0);
-    }
-    // One bottom spacer only: the one below the previous group goes.
-    for (int n = m_pGridLayout->count() - 1; n >= 0; --n) {
-        QSpacerItem *spacer = m_pGridLayout->itemAt(n)->spacerItem();
-        if (spacer && spacer->sizePolicy().verticalPolicy() == QSizePolicy::Expanding) {
-            m_pGridLayout->removeItem(spacer);
-            delete spacer;
+    const QSize size{int(m_uPicWidth), int(m_uPicHeight)};
+    const auto make = [&](int, unsigned int, const tagPicItem *item, bool *) -> CPicBaseLabel * {
+        CPicLabel *label = TakeSpareCell();
+        if (!label)
+            label = NewBufferCell();
+        if (item) {
+            // Without the default picture, so the cells in view get loaded
+            // whether or not its file is beside the program.
+            label->PutPicture(item->uLsh, QPixmap());
+            label->setFixedSize(size);
+            label->SetTips(item->strTips);
+            label->SetText(item->strText);
+            label->SetAnimationState(2);
         }
-    }
+        return label;
+    };
+    const QList<QPair<int, CPicBaseLabel *>> added =
+        makeCells(*page, (m_iCurGroup - 1) * kGroupSize, make, nullptr);
     const int columns = int(std::max(1u, page->uColumns));
-    const int count = page->iPicCount;
-    QList<QPair<int, CPicLabel *>> added;
-    for (int i = std::max(0, (m_iCurGroup - 1) * kGroupSize); i < count; ++i) {
-        CPicLabel *label = m_bDefaultMargin
-            ? new CPicLabel(this)
-            : new CPicLabel(m_iLeftMargin, m_iTopMargin, m_iRightMargin, m_iBottomMargin, this);
-        label->SetAnimationState(1);
-        // Thousands of cells only show their pictures, and drop them again.
-        label->SetLoadAtCellSize(true);
-        if (label->GetSelColor() != m_colorBoxSel)
-            label->SetSelColor(m_colorBoxSel);
-        m_lstLabels.append(label);
-        connect(label, &CPicLabel::SignalDoubleClicked, this, &CPicLabelList::SignalLabelDbClicked);
-        connect(label, &CPicLabel::SignalPicLabelClicked, this, &CPicLabelList::SignalLabelClicked);
-        const int index = i < page->lstPicLsh.size() ? IsContain(page->lstPicLsh.at(i)) : -1;
-        if (index < 0) {
-            label->hide();
-            continue;
-        }
-        const tagPicItem &item = m_lstPics.at(index);
-        // Without the default picture, so the cells in view get loaded
-        // whether or not its file is beside the program.
-        label->PutPicture(item.uLsh, QPixmap());
-        label->setFixedSize(int(m_uPicWidth), int(m_uPicHeight));
-        m_pGridLayout->addWidget(label, i / columns, i % columns, Qt::AlignLeft | Qt::AlignTop);
-        label->SetTips(item.strTips);
-        label->SetText(item.strText);
-        label->SetAnimationState(2);
-        added.append({i, label});
-        if ((i + 1) % columns == 0 || i + 1 == count)
-            m_pGridLayout->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum),
-                                   i / columns, i % columns + 1);
-    }
-    m_pGridLayout->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding),
-                           count / columns + 1, 0);
-    // Installed before the pass, so a handler deleting the list mid-pass
-    // takes the layout with it.
-    if (layout() != m_pGridLayout)
-        setLayout(m_pGridLayout);
-    // Each cell shown into a visible list would lay out the whole grid
-    // again. The new cells go straight to the places the grid gives them,
-    // and the grid of every cell so far is laid out once, from the event
-    // loop: a pass of its own, not added to the one building the group.
-    m_pGridLayout->setEnabled(false);
-    const QMargins margins = m_pGridLayout->contentsMargins();
-    const int gap = std::max(0, m_iGap);
-    for (const QPair<int, CPicLabel *> &cell : qAsConst(added)) {
-        cell.second->move(margins.left() + (cell.first % columns) * (int(m_uPicWidth) + gap),
-                          margins.top() + (cell.first / columns) * (int(m_uPicHeight) + gap));
+    for (const QPair<int, CPicBaseLabel *> &cell : added) {
+        cell.second->move(cellPlace(cell.first, columns));
         cell.second->show();
     }
-    m_pGridLayout->setEnabled(true);
-    m_pGridLayout->invalidate();
+    DropSpareCells();
+    if (m_lstPics.size() < m_lstAllPaths.size())
+        m_pSpareTimer->start();
     DoLoading();
+}
+
+QPoint CPicLabelBufferList::cellPlace(int position, int columns) const
+{
+    const int gap = std::max(0, m_iGap);
+    const int left = style()->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, this);
+    return QPoint(left + (position % columns) * (int(m_uPicWidth) + gap),
+                  gap + (position / columns) * (int(m_uPicHeight) + gap));
+}
+
+CPicLabel *CPicLabelBufferList::NewBufferCell()
+{
+    CPicLabel *label = newPicLabel();
+    label->SetAnimationState(1);
+    // Thousands of cells only show their pictures, and drop them again.
+    label->SetLoadAtCellSize(true);
+    return label;
+}
+
+void CPicLabelBufferList::MakeSpareCells()
+{
+    const int wanted = std::min(kGroupSize, int(m_lstAllPaths.size()) - int(m_lstPics.size()));
+    if (m_lstPages.isEmpty() || m_spareCells.size() >= wanted) {
+        m_pSpareTimer->stop();
+        return;
+    }
+    const int columns = int(std::max(1u, m_lstPages.first().uColumns));
+    m_rectSpareGrid = SpareGrid();
+    for (int n = 0; n < kSparesPerRun && m_spareCells.size() < wanted; ++n) {
+        CPicLabel *label = NewBufferCell();
+        label->setFixedSize(int(m_uPicWidth), int(m_uPicHeight));
+        // At its place in the next group, unless the page already reaches
+        // there: then below the page, moved once taken.
+        QPoint place = cellPlace(m_lstPics.size() + m_spareCells.size(), columns);
+        if (place.y() < height())
+            place.setY(height() + int(m_uPicHeight));
+        label->move(place);
+        label->show();
+        m_spareCells.append(label);
+    }
+}
+
+CPicLabel *CPicLabelBufferList::TakeSpareCell()
+{
+    return m_spareCells.isEmpty() ? nullptr : m_spareCells.takeFirst();
+}
+
+void CPicLabelBufferList::DropSpareCells()
+{
+    m_pSpareTimer->stop();
+    for (CPicLabel *label : qAsConst(m_spareCells)) {
+        label->hide();
+        label->deleteLater();
+    }
+    m_spareCells.clear();
 }
 
 void CPicLabelBufferList::DoLoading()
@@ -299,6 +335,7 @@ bool CPicLabelBufferList::IsInViewArea(unsigned int uLsh)
 
 bool CPicLabelBufferList::ShowPage()
 {
+    DropSpareCells();
     ClearAllPics();
     m_uCurPage = 1;
     if (m_lstPages.isEmpty())
@@ -310,14 +347,9 @@ bool CPicLabelBufferList::ShowPage()
 void CPicLabelBufferList::AddNextGroup()
 {
     ++m_iCurGroup;
-    // The page grows before its new cells exist: lay it out once they do.
-    if (m_pGridLayout)
-        m_pGridLayout->setEnabled(false);
     AddPics(m_lstAllPaths.mid((m_iCurGroup - 1) * kGroupSize, kGroupSize));
     if (!m_lstPages.isEmpty())
         PutPicture(&m_lstPages.first());
-    else if (m_pGridLayout)
-        m_pGridLayout->setEnabled(true);
 }
 
 void CPicLabelBufferList::OnCurrentRowChanged(uint uiFirstRow)

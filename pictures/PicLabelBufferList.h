@@ -3,7 +3,11 @@
 #include "pictures/PicLabelList.h"
 
 #include <QtCore/QList>
+#include <QtCore/QPoint>
+#include <QtCore/QRect>
 #include <QtCore/QString>
+
+class QTimer;
 
 namespace Tovalin {
 
@@ -58,6 +62,19 @@ private:
     bool LoadFromTo(int from, int to);
     void SetBufferAreaRange();
     bool rowInBand(int position);
+    // Where the cell of a page position goes.
+    QPoint cellPlace(int position, int columns) const;
+    // Cells for the next group, made a few per run of the event loop while
+    // the list is idle: shown where the page does not reach yet (nothing
+    // paints or clicks them there) and listed nowhere, so hosts meet them
+    // only as cells of a whole group, re-pointed at its pictures.
+    void MakeSpareCells();
+    CPicLabel *TakeSpareCell();
+    void DropSpareCells();
+    CPicLabel *NewBufferCell();
+    // What the spare cells' sizes and places were made for.
+    QRect SpareGrid() const;
+    void DropStaleSpareCells();
 
     unsigned int m_uViewWidth;
     unsigned int m_uViewHeight;
@@ -71,6 +88,9 @@ private:
     int m_iBufferAreaSize = 1;
     int m_iCurGroup = 0;
     QList<QString> m_lstAllPaths;
+    QList<CPicLabel *> m_spareCells;
+    QRect m_rectSpareGrid;
+    QTimer *m_pSpareTimer = nullptr;
 };
 
 } // namespace Tovalin

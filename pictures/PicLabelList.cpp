@@ -309,45 +309,81 @@ void CPicLabelList::ClearAllPics()
     m_pGridLayout = nullptr;
 }
 
+QList<QPair<int, CPicBaseLabel *>> CPicLabelList::makeCells(const tagPicGroupInfo &page, int first,
+                                                            const CellMaker &make, QGridLayout *grid)
+{
+    QList<QPair<int, CPicBaseLabel *>> placed;
+    const int columns = int(std::max(1u, page.uColumns));
+    const int count = page.iPicCount;
+    // Positions follow the records in order: the next record is tried
+    // before the whole list is searched.
+    int next = -1;
+    for (int i = std::max(0, first); i < count; ++i) {
+        const unsigned int uLsh = i < page.lstPicLsh.size() ? page.lstPicLsh.at(i) : kNoPicture;
+        int index = next >= 0 && next < m_lstPics.size() && m_lstPics.at(next).uLsh == uLsh ? next : -1;
+        if (index < 0 && i < page.lstPicLsh.size())
+            index = IsContain(uLsh);
+        next = index >= 0 ? index + 1 : -1;
+        bool place = index >= 0;
+        CPicBaseLabel *cell = make(i, uLsh, index >= 0 ? &m_lstPics.at(index) : nullptr, &place);
+        if (!cell)
+            continue;
+        m_lstLabels.append(cell);
+        if (!place) {
+            cell->hide();
+            continue;
+        }
+        if (grid) {
+            grid->addWidget(cell, i / columns, i % columns, Qt::AlignLeft | Qt::AlignTop);
+            if ((i + 1) % columns == 0 || i + 1 == count)
+                grid->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum), i / columns,
+                              i % columns + 1);
+        }
+        placed.append({i, cell});
+    }
+    return placed;
+}
+
+void CPicLabelList::installGrid(int count, int columns)
+{
+    m_pGridLayout->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding),
+                           count / std::max(1, columns) + 1, 0);
+    setLayout(m_pGridLayout);
+    m_pGridLayout->activate();
+}
+
+CPicLabel *CPicLabelList::newPicLabel()
+{
+    CPicLabel *label = m_bDefaultMargin
+        ? new CPicLabel(this)
+        : new CPicLabel(m_iLeftMargin, m_iTopMargin, m_iRightMargin, m_iBottomMargin, this);
+    if (label->GetSelColor() != m_colorBoxSel)
+        label->SetSelColor(m_colorBoxSel);
+    connect(label, &CPicLabel::SignalDoubleClicked, this, &CPicLabelList::SignalLabelDbClicked);
+    connect(label, &CPicLabel::SignalPicLabelClicked, this, &CPicLabelList::SignalLabelClicked);
+    return label;
+}
+
 void CPicLabelList::PutPicture(tagPicGroupInfo *page)
 {
     m_pGridLayout = new QGridLayout;
     m_pGridLayout->setSpacing(m_iGap);
-    const int columns = int(std::max(1u, page->uColumns));
-    const int count = page->iPicCount;
-    for (int i = 0; i < count; ++i) {
-        CPicLabel *label = m_bDefaultMargin
-            ? new CPicLabel(this)
-            : new CPicLabel(m_iLeftMargin, m_iTopMargin, m_iRightMargin, m_iBottomMargin, this);
-        if (label->GetSelColor() != m_colorBoxSel)
-            label->SetSelColor(m_colorBoxSel);
+    const QSize size{int(m_uPicWidth), int(m_uPicHeight)};
+    const auto make = [&](int, unsigned int, const tagPicItem *item, bool *) -> CPicBaseLabel * {
+        CPicLabel *label = newPicLabel();
         if (!m_pixLabelBg.isNull())
             label->SetBackgroundPixmap(m_pixLabelBg);
-        m_lstLabels.append(label);
-        connect(label, &CPicLabel::SignalDoubleClicked, this, &CPicLabelList::SignalLabelDbClicked);
-        connect(label, &CPicLabel::SignalPicLabelClicked, this, &CPicLabelList::SignalLabelClicked);
-        const int index = i < page->lstPicLsh.size() ? IsContain(page->lstPicLsh.at(i)) : -1;
-        if (index < 0) {
-            label->hide();
-            continue;
+        if (item) {
+            label->PutPicture(item->uLsh, item->strPath);
+            label->setFixedSize(size);
+            label->SetTips(item->strTips);
+            label->SetText(item->strText);
         }
-        const tagPicItem &item = m_lstPics.at(index);
-        label->PutPicture(item.uLsh, item.strPath);
-        label->setFixedSize(int(m_uPicWidth), int(m_uPicHeight));
-        m_pGridLayout->addWidget(label, i / columns, i % columns, Qt::AlignLeft | Qt::AlignTop);
-        label->SetTips(item.strTips);
-        label->SetText(item.strText);
-        label->show();
-        if ((i + 1) % columns == 0 || i + 1 == count)
-            m_pGridLayout->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum),
-                                   i / columns, i % columns + 1);
-    }
-    m_pGridLayout->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding),
-                           count / columns + 1, 0);
-    setLayout(m_pGridLayout);
-    // Place the cells now: a page put up while the list is still hidden
-    // would otherwise keep every cell at the origin once it shows.
-    m_pGridLayout->activate();
+        return label;
+    };
+    for (const QPair<int, CPicBaseLabel *> &cell : makeCells(*page, 0, make, m_pGridLayout))
+        cell.second->show();
+    installGrid(page->iPicCount, int(page->uColumns));
 }
 
 unsigned int CPicLabelList::GetFirstPicLsh() const

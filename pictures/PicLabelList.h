@@ -3,9 +3,12 @@
 #include "foundation/Global.h"
 
 #include <QtCore/QList>
+#include <QtCore/QPair>
 #include <QtGui/QColor>
 #include <QtGui/QPixmap>
 #include <QtWidgets/QFrame>
+
+#include <functional>
 
 class QGridLayout;
 
@@ -13,6 +16,7 @@ namespace Tovalin {
 
 class CPicBaseLabel;
 class CPicDataModel;
+class CPicLabel;
 
 // One picture of a list.
 struct tagPicItem
@@ -113,6 +117,26 @@ protected:
     // record, when there is one, comes back for building.
     bool beginShowPage(unsigned int page, tagPicGroupInfo **record);
     void removeRecord(int index);
+
+    // Makes the cell of one page position: given the position, its
+    // picture's serial and record (nullptr when the list holds none), it
+    // returns the new cell, sized, and whether it takes its place on the
+    // page (one that does not stays hidden).
+    using CellMaker = std::function<CPicBaseLabel *(int position, unsigned int uLsh, const tagPicItem *item,
+                                                    bool *place)>;
+    // Makes and lists the cells of the page's positions from first on, in
+    // order. With a grid, each placed cell goes to its row and column and
+    // a spacer closes each row. Returns the placed cells by position.
+    QList<QPair<int, CPicBaseLabel *>> makeCells(const tagPicGroupInfo &page, int first, const CellMaker &make,
+                                                 QGridLayout *grid);
+    // Closes the grid of count cells with the spacer under its rows,
+    // installs it and places the cells now: a page put up while the list
+    // is still hidden would otherwise keep every cell at the origin.
+    void installGrid(int count, int columns);
+    // A picture cell as the label lists make them: their margins and
+    // selection colour, its clicks passed on.
+    CPicLabel *newPicLabel();
+
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;

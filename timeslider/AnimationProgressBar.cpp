@@ -397,79 +397,88 @@ void CAnimationProgressBar::DrawScale(QPainter &painter)
     const qint64 U = qint64(m_fUnitTime);
     if (U <= 0 || m_fUnitWidth <= 0)
         return;
+    // The unit tick at or left of the middle line, where both walks start.
     const qint64 current = GetCurrentUTCTime();
     const qint64 off = positiveMod(positiveMod(m_iTimeZoneOffset + current, kDay), U);
     const float x0 = width() / 2 - off * m_fUnitWidth / U;
     const qint64 t0 = current - off;
-    const int tickHeight = m_iTickHeight;
+    // A label's box is 34 x 10 under the tick, or as large as the font
+    // needs for "hh:mm", centred on the tick alike.
+    const QFontMetrics metrics(painter.font());
+    const QSize labelBox(qMax(34, metrics.horizontalAdvance(QStringLiteral("00:00")) + 2), qMax(10, metrics.height()));
+    if (m_bScaling)
+        DrawZoomingScale(painter, x0, t0, labelBox);
+    else
+        DrawSteadyScale(painter, x0, t0, labelBox);
+}
 
-    auto tick = [&painter, tickHeight](float x) {
-        const int xi = int(x);
-        painter.drawLine(xi, 0, xi, tickHeight);
-    };
-    auto label = [&painter, tickHeight](float x, qint64 t) {
-        const int xi = int(x);
-        painter.drawText(QRect(xi - 17, tickHeight, 34, 10), Qt::AlignCenter, labelText(t));
-    };
-    auto localRemainder = [this](qint64 t, qint64 m) {
-        return m > 0 ? positiveMod(positiveMod(m_iTimeZoneOffset + t, kDay), m) : 0;
-    };
+qint64 CAnimationProgressBar::LocalRemainder(qint64 utcSeconds, qint64 modulus) const
+{
+    return modulus > 0 ? positiveMod(positiveMod(m_iTimeZoneOffset + utcSeconds, kDay), modulus) : 0;
+}
 
-    if (!m_bScaling) {
-        const float stepWidth = m_fUnitWidth;
-        const qint64 stepTime = U;
-        auto mark = [&](float x, qint64 t) {
-            tick(x);
-            if (!m_bSimplifyMode || localRemainder(t, 3 * stepTime) == 0)
-                label(x, t);
-        };
-        float x = x0;
-        qint64 t = t0;
-        for (int i = 0; i < m_fUnitCount * 0.5f + 1; ++i) {
-            mark(x, t);
-            x -= stepWidth;
-            t -= stepTime;
-        }
-        x = x0;
-        t = t0;
-        for (int i = 0; i <= m_fUnitCount * 0.5f; ++i) {
-            x += stepWidth;
-            t += stepTime;
-            mark(x, t);
-        }
-        return;
+void CAnimationProgressBar::DrawScaleTick(QPainter &painter, float x) const
+{
+    const int xi = int(x);
+    painter.drawLine(xi, 0, xi, m_iTickHeight);
+}
+
+void CAnimationProgressBar::DrawScaleLabel(QPainter &painter, float x, qint64 utcSeconds, const QSize &box) const
+{
+    const int xi = int(x);
+    painter.drawText(QRect(xi - box.width() / 2, m_iTickHeight, box.width(), box.height()), Qt::AlignCenter,
+                     labelText(utcSeconds));
+}
+
+// At rest: a tick per unit, each labelled (every third in the simplified
+// look), walking out from the middle both ways.
+void CAnimationProgressBar::DrawSteadyScale(QPainter &painter, float x0, qint64 t0, const QSize &labelBox) const
+{
+    const float stepWidth = m_fUnitWidth;
+    const qint64 stepTime = qint64(m_fUnitTime);
+    auto mark = [&](float x, qint64 t) {
+        DrawScaleTick(painter, x);
+        if (!m_bSimplifyMode || LocalRemainder(t, 3 * stepTime) == 0)
+            DrawScaleLabel(painter, x, t, labelBox);
+    };
+    float x = x0;
+    qint64 t = t0;
+    for (int i = 0; i < m_fUnitCount * 0.5f + 1; ++i) {
+        mark(x, t);
+        x -= stepWidth;
+        t -= stepTime;
     }
+    x = x0;
+    t = t0;
+    for (int i = 0; i <= m_fUnitCount * 0.5f; ++i) {
+        x += stepWidth;
+        t += stepTime;
+        mark(x, t);
+    }
+}
 
+// While zooming: the finer level's ticks fade in between the coarse ones;
+// in the simplified look the labels of the level being left fade out and
+// those of the level being reached fade in.
+void CAnimationProgressBar::DrawZoomingScale(QPainter &painter, float x0, qint64 t0, const QSize &labelBox) const
+{
     const int ratio = int(m_fZoomRatio);
     const float subWidth = m_fUnitWidth / ratio;
     const qint64 subTime = qint64(m_fUnitTime / ratio);
     const float fineOpacity = ratio > 1 ? (m_fUnitWidth - m_fBaseUnitWidth) / ((ratio - 1) * m_fBaseUnitWidth) : 1.0f;
-    const float progress = float(m_iScaleElapsed) / float(m_iScaleDuration);
-    const int finer = qMax(m_iScaleFromLevel, m_iScaleToLevel);
-    const qint64 fromLabel = 3 * qint64(kUnitTimes[m_iScaleFromLevel]);
-    const qint64 toLabel = 3 * qint64(kUnitTimes[m_iScaleToLevel]);
     auto mark = [&](int i, float x, qint64 t) {
         const bool coarse = i % ratio == 0;
-        const qreal opacity = coarse ? 1.0 : qBound(0.0f, fineOpacity, 1.0f);
-        painter.setOpacity(opacity);
-        tick(x);
+        painter.setOpacity(coarse ? 1.0 : qBound(0.0f, fineOpacity, 1.0f));
+        DrawScaleTick(painter, x);
         if (!m_bSimplifyMode) {
-            label(x, t);
+            DrawScaleLabel(painter, x, t, labelBox);
             return;
         }
-        if (localRemainder(t, 3 * qint64(kUnitTimes[finer])) != 0)
+        if (!SimplifiedLabelShows(t))
             return;
-        if (coarse) {
-            const bool onFrom = localRemainder(t, fromLabel) == 0;
-            const bool onTo = localRemainder(t, toLabel) == 0;
-            if (onFrom && !onTo)
-                painter.setOpacity(1.0 - progress);
-            else if (onTo && !onFrom)
-                painter.setOpacity(progress);
-            else
-                painter.setOpacity(1.0);
-        }
-        label(x, t);
+        if (coarse)
+            painter.setOpacity(SimplifiedLabelOpacity(t));
+        DrawScaleLabel(painter, x, t, labelBox);
     };
     float x = x0;
     qint64 t = t0;
@@ -486,6 +495,27 @@ void CAnimationProgressBar::DrawScale(QPainter &painter)
         mark(i, x, t);
     }
     painter.setOpacity(1.0);
+}
+
+// The simplified look labels every third tick of the finer of the two levels.
+bool CAnimationProgressBar::SimplifiedLabelShows(qint64 utcSeconds) const
+{
+    const int finer = qMax(m_iScaleFromLevel, m_iScaleToLevel);
+    return LocalRemainder(utcSeconds, 3 * qint64(kUnitTimes[finer])) == 0;
+}
+
+// A coarse tick's label: fading out when only the level being left labels
+// it, fading in when only the level being reached does, else whole.
+qreal CAnimationProgressBar::SimplifiedLabelOpacity(qint64 utcSeconds) const
+{
+    const float progress = float(m_iScaleElapsed) / float(m_iScaleDuration);
+    const bool onFrom = LocalRemainder(utcSeconds, 3 * qint64(kUnitTimes[m_iScaleFromLevel])) == 0;
+    const bool onTo = LocalRemainder(utcSeconds, 3 * qint64(kUnitTimes[m_iScaleToLevel])) == 0;
+    if (onFrom && !onTo)
+        return 1.0 - progress;
+    if (onTo && !onFrom)
+        return progress;
+    return 1.0;
 }
 
 // ---- moving ----------------------------------------------------------------

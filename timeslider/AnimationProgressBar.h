@@ -117,6 +117,15 @@ protected:
     bool IsDatetimeValid(const QDateTime &dateTime) const;
     void UpdateTimeSpecOffset();
 
+private:
+    qint64 LocalRemainder(qint64 utcSeconds, qint64 modulus) const;
+    void DrawScaleTick(QPainter &painter, float x) const;
+    void DrawScaleLabel(QPainter &painter, float x, qint64 utcSeconds, const QSize &box) const;
+    void DrawSteadyScale(QPainter &painter, float x0, qint64 t0, const QSize &labelBox) const;
+    void DrawZoomingScale(QPainter &painter, float x0, qint64 t0, const QSize &labelBox) const;
+    bool SimplifiedLabelShows(qint64 utcSeconds) const;
+    qreal SimplifiedLabelOpacity(qint64 utcSeconds) const;
+
 private slots:
     void OnScaleAnimationTimeOut();
     void OnSlideAnimationTimeOut();

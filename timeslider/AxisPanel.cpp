@@ -96,6 +96,11 @@ QRect CAxisPanel::GetWidgetRect() const
     return m_rectWidget;
 }
 
+QRect CAxisPanel::GetCoveredRect() const
+{
+    return QRect();
+}
+
 void CAxisPanel::SetAxisNames(const QString &horizontal, const QString &vertical)
 {
     m_strHorizontalName = horizontal;

@@ -41,6 +41,9 @@ public:
     QRect GetChartRect() const;
     void SetWidgetRect(const QRect &rect);
     QRect GetWidgetRect() const;
+    // The part of the widget that its own controls cover (none here): axis
+    // labels are left out there rather than drawn under them.
+    virtual QRect GetCoveredRect() const;
 
     void SetAxisNames(const QString &horizontal, const QString &vertical);
 

@@ -80,7 +80,14 @@ void CAxisSeries::Draw(QPainter *painter, const CChartStyleOption *style)
             painter->setFont(m_font);
             painter->setPen(QPen(style->m_colorAxisSmallText));
         }
-        if (rect.isValid())
+        // The first and last labels stay whole inside the view.
+        const QRect view = m_pPanel->GetWidgetRect();
+        if (rect.right() > view.right())
+            rect.moveRight(view.right());
+        if (rect.left() < view.left())
+            rect.moveLeft(view.left());
+        // Whole, and not under the view's own controls.
+        if (rect.isValid() && !rect.intersects(m_pPanel->GetCoveredRect()))
             painter->drawText(QRectF(rect), text);
     }
 }

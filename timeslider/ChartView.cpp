@@ -8,6 +8,7 @@
 #include "timeslider/ChartStyleOption.h"
 #include "widgets/Frame.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtGui/QPainter>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QStylePainter>
@@ -129,6 +130,12 @@ void CChartView::SetZoomText(const QString &text)
 {
     m_pZoomLabel->show();
     m_pZoomLabel->setText(text);
+    // A view that gives the label no size of its own shows the text whole.
+    m_pZoomLabel->ensurePolished();
+    if (m_pZoomLabel->minimumWidth() != m_pZoomLabel->maximumWidth())
+        m_pZoomLabel->adjustSize();
+    else // a view that places the label itself does so in a layout pass
+        QCoreApplication::postEvent(this, new QEvent(QEvent::LayoutRequest));
 }
 
 void CChartView::GetMargins(int &left, int &right) const
@@ -198,16 +205,20 @@ void CChartView::SetShowMidLine(bool show)
 
 void CChartView::UpdatePixmap()
 {
-    m_pixmap = QPixmap(size());
+    // At the screen's pixel ratio, so that a high-density screen gets every
+    // line, text and image of the layers sharp.
+    const qreal ratio = devicePixelRatioF();
+    m_pixmap = QPixmap(size() * ratio);
     if (m_pixmap.isNull())
         return;
+    m_pixmap.setDevicePixelRatio(ratio);
     // A new pixmap holds whatever memory it got: start from the background,
     // on a cleared picture when the background lets that memory show.
     const QBrush background = palette().brush(backgroundRole());
     if (!background.isOpaque())
         m_pixmap.fill(Qt::transparent);
     QPainter painter(&m_pixmap);
-    painter.fillRect(m_pixmap.rect(), background);
+    painter.fillRect(rect(), background);
     SetChartRect(m_nLeftMargin, 0, width() - m_nRightMargin - m_nLeftMargin, height() - 2);
     SetWidgetRect(rect());
     DrawChart(&painter);

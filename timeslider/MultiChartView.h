@@ -49,14 +49,20 @@ public:
     QPixmap GetPixLock() const;
     void SetPixLock(const QPixmap &pixmap);
 
+    QRect GetCoveredRect() const override;
+
 signals:
     void SignalFilterBtnClicked();
 
 protected:
     void FillChartStyle(CChartStyleOption *option) override;
+    void DrawChart(QPainter *painter) override;
+    bool event(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void PlaceZoomControls();
+
     QColor m_colorTopBackground;
     QColor m_colorLeftChartBackground;
     QColor m_colorRightChartBackground;

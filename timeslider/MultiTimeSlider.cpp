@@ -150,6 +150,11 @@ QVector<CChartSeries *> CMultiTimeSlider::timeRectLayers() const
 void CMultiTimeSlider::SetTimeSliderCount(unsigned int count)
 {
     const int capped = static_cast<int>(qMin<unsigned int>(count, MaxRowCount));
+    // The background keeps one point per row: the row's top, where its name goes.
+    if (auto *background = seriesOf<CBackGroundSeries>(m_pMultiView, CChartSeries::BackGroundType)) {
+        for (int row = background->RowCount(); row < capped; ++row)
+            background->AppendRow(0, m_nTop + row * m_nRowHeight);
+    }
     for (int i = m_nRowCount; i < capped; ++i) {
         auto *rects = new CTimeRectSeries;
         rects->m_bAxisY = true;
@@ -1254,89 +1259,24 @@ bool CMultiTimeSlider::eventFilter(QObject *watched, QEvent *event)
 bool CMultiTimeSlider::thumbnailFilterEvent(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
-    case QEvent::MouseMove: {
-        if (!m_pWraper || !watched->isWidgetType())
-            return false;
-        const QPoint global = static_cast<QMouseEvent *>(event)->globalPos();
-        if (m_pFilterPopup->isVisible() && m_pFilterPopup->geometry().contains(global)) {
-            m_pWraper->setCursor(Qt::ArrowCursor);
-            return false;
-        }
-        const QPoint local = m_pWraper->mapFromGlobal(global);
-        const bool inTopBand = local.x() >= 0 && local.x() < m_pWraper->width() && local.y() >= 13 && local.y() <= 21;
-        m_pWraper->setCursor(inTopBand || m_bResizing ? Qt::SplitVCursor : Qt::ArrowCursor);
-        const QRect area(0, 13, m_pWraper->width(), m_pWraper->height() - 13 + height());
-        if (area.contains(local)) {
-            if (m_pHideAnimation && m_pHideAnimation->state() == QAbstractAnimation::Running)
-                ShowThumbnails();
-        } else if (!m_bResizing && m_ptPress == QPoint(0, 0)) {
-            HideThumbnails();
-        }
-        if (m_bResizing && m_pWraper) {
-            int h = mapToGlobal(QPoint(0, 0)).y() - global.y();
-            if (h > 200)
-                h = 200;
-            else if (h < 100)
-                h = h > kStripSpacer ? 100 : 0;
-            if (m_nThumbnailHeight != h) {
-                m_pWraper->setFixedHeight(h + kStripSpacer);
-                SetThumbnailHeight(h);
-                MoveThumbnailWraper();
-                MoveThumbnails();
-            }
-        }
+    case QEvent::MouseMove:
+        if (m_pWraper && watched->isWidgetType())
+            thumbnailMouseMove(static_cast<QMouseEvent *>(event)->globalPos());
         return false;
-    }
-    case QEvent::MouseButtonPress: {
-        auto *mouse = static_cast<QMouseEvent *>(event);
-        if (!m_pWraper || !watched->isWidgetType() || mouse->button() != Qt::LeftButton)
-            return false;
-        if (m_pFilterPopup->isVisible() && m_pFilterPopup->geometry().contains(mouse->globalPos()))
-            return false;
-        const QPoint local = m_pWraper->mapFromGlobal(mouse->globalPos());
-        if (local.x() >= 0 && local.x() < m_pWraper->width() && local.y() >= 0 && local.y() < kStripSpacer) {
-            m_bResizing = true;
-            return true;
-        }
+    case QEvent::MouseButtonPress:
+        return m_pWraper && watched->isWidgetType() && thumbnailMousePress(static_cast<QMouseEvent *>(event));
+    case QEvent::MouseButtonRelease:
+        if (m_bResizing && watched->isWidgetType())
+            thumbnailMouseRelease(static_cast<QMouseEvent *>(event)->globalPos());
         return false;
-    }
-    case QEvent::MouseButtonRelease: {
-        if (!m_bResizing || !watched->isWidgetType())
-            return false;
-        m_bResizing = false;
-        if (m_pWraper) {
-            const QPoint local = m_pWraper->mapFromGlobal(static_cast<QMouseEvent *>(event)->globalPos());
-            if (!(local.y() >= 13 && local.y() <= 21))
-                m_pWraper->setCursor(Qt::ArrowCursor);
-        }
-        OnHoverTimerOut();
+    case QEvent::ApplicationStateChange:
+        if (watched == qApp)
+            thumbnailApplicationState(static_cast<QApplicationStateChangeEvent *>(event)->applicationState());
         return false;
-    }
-    case QEvent::ApplicationStateChange: {
-        if (watched != qApp)
-            return false;
-        const Qt::ApplicationState state = static_cast<QApplicationStateChangeEvent *>(event)->applicationState();
-        if (state == Qt::ApplicationInactive || state == Qt::ApplicationHidden) {
-            if (m_pWraper && m_pWraper->IsPinned())
-                m_pWraper->hide();
-            else
-                ClearThumbnails();
-        } else if (state == Qt::ApplicationActive) {
-            if (m_pWraper && m_pWraper->IsPinned() && isVisible() && window()->isVisible())
-                m_pWraper->show();
-        }
+    case QEvent::Leave:
+        if (m_pWraper)
+            thumbnailLeave();
         return false;
-    }
-    case QEvent::Leave: {
-        if (!m_pWraper)
-            return false;
-        const QRect area(0, 0, m_pWraper->width(), m_pWraper->height() + height());
-        const QPoint local = m_pWraper->mapFromGlobal(QCursor::pos());
-        const bool stays = (m_bResizing || area.contains(local)) && 0 < local.y() && local.y() < area.height() + 5;
-        if (!stays)
-            HideThumbnails();
-        return false;
-    }
     case QEvent::Move:
         if (watched == window() && m_pWraper && m_pWraper->isVisible())
             MoveThumbnailWraper();
@@ -1344,6 +1284,95 @@ bool CMultiTimeSlider::thumbnailFilterEvent(QObject *watched, QEvent *event)
     default:
         return false;
     }
+}
+
+// The pointer over the strip: the resize cursor on its top band, the strip
+// kept while the pointer is over it or the slider, and resized by a drag.
+void CMultiTimeSlider::thumbnailMouseMove(const QPoint &global)
+{
+    if (m_pFilterPopup->isVisible() && m_pFilterPopup->geometry().contains(global)) {
+        m_pWraper->setCursor(Qt::ArrowCursor);
+        return;
+    }
+    const QPoint local = m_pWraper->mapFromGlobal(global);
+    const bool inTopBand = local.x() >= 0 && local.x() < m_pWraper->width() && local.y() >= 13 && local.y() <= 21;
+    m_pWraper->setCursor(inTopBand || m_bResizing ? Qt::SplitVCursor : Qt::ArrowCursor);
+    const QRect area(0, 13, m_pWraper->width(), m_pWraper->height() - 13 + height());
+    if (area.contains(local)) {
+        if (m_pHideAnimation && m_pHideAnimation->state() == QAbstractAnimation::Running)
+            ShowThumbnails();
+    } else if (!m_bResizing && m_ptPress == QPoint(0, 0)) {
+        HideThumbnails();
+    }
+    if (m_bResizing)
+        resizeThumbnailStrip(global);
+}
+
+// The strip's height follows the pointer: 100 to 200, or closed when the
+// pointer comes down to the spacer.
+void CMultiTimeSlider::resizeThumbnailStrip(const QPoint &global)
+{
+    int h = mapToGlobal(QPoint(0, 0)).y() - global.y();
+    if (h > 200)
+        h = 200;
+    else if (h < 100)
+        h = h > kStripSpacer ? 100 : 0;
+    if (m_nThumbnailHeight != h) {
+        m_pWraper->setFixedHeight(h + kStripSpacer);
+        SetThumbnailHeight(h);
+        MoveThumbnailWraper();
+        MoveThumbnails();
+    }
+}
+
+// A left press on the strip's top spacer starts a resize and is taken.
+bool CMultiTimeSlider::thumbnailMousePress(const QMouseEvent *mouse)
+{
+    if (mouse->button() != Qt::LeftButton)
+        return false;
+    if (m_pFilterPopup->isVisible() && m_pFilterPopup->geometry().contains(mouse->globalPos()))
+        return false;
+    const QPoint local = m_pWraper->mapFromGlobal(mouse->globalPos());
+    if (local.x() >= 0 && local.x() < m_pWraper->width() && local.y() >= 0 && local.y() < kStripSpacer) {
+        m_bResizing = true;
+        return true;
+    }
+    return false;
+}
+
+void CMultiTimeSlider::thumbnailMouseRelease(const QPoint &global)
+{
+    m_bResizing = false;
+    if (m_pWraper) {
+        const QPoint local = m_pWraper->mapFromGlobal(global);
+        if (!(local.y() >= 13 && local.y() <= 21))
+            m_pWraper->setCursor(Qt::ArrowCursor);
+    }
+    OnHoverTimerOut();
+}
+
+// Away from the application a pinned strip hides and comes back with it;
+// an unpinned one closes.
+void CMultiTimeSlider::thumbnailApplicationState(Qt::ApplicationState state)
+{
+    if (state == Qt::ApplicationInactive || state == Qt::ApplicationHidden) {
+        if (m_pWraper && m_pWraper->IsPinned())
+            m_pWraper->hide();
+        else
+            ClearThumbnails();
+    } else if (state == Qt::ApplicationActive) {
+        if (m_pWraper && m_pWraper->IsPinned() && isVisible() && window()->isVisible())
+            m_pWraper->show();
+    }
+}
+
+void CMultiTimeSlider::thumbnailLeave()
+{
+    const QRect area(0, 0, m_pWraper->width(), m_pWraper->height() + height());
+    const QPoint local = m_pWraper->mapFromGlobal(QCursor::pos());
+    const bool stays = (m_bResizing || area.contains(local)) && 0 < local.y() && local.y() < area.height() + 5;
+    if (!stays)
+        HideThumbnails();
 }
 
 } // namespace Tovalin

@@ -14,6 +14,7 @@
 #include <ctime>
 
 QT_BEGIN_NAMESPACE
+class QMouseEvent;
 class QPropertyAnimation;
 QT_END_NAMESPACE
 
@@ -203,6 +204,12 @@ private:
     qint64 GetFirstValideTimeBefore(int x);
     void requestThumbnail(qint64 time);
     bool thumbnailFilterEvent(QObject *watched, QEvent *event);
+    void thumbnailMouseMove(const QPoint &global);
+    void resizeThumbnailStrip(const QPoint &global);
+    bool thumbnailMousePress(const QMouseEvent *mouse);
+    void thumbnailMouseRelease(const QPoint &global);
+    void thumbnailApplicationState(Qt::ApplicationState state);
+    void thumbnailLeave();
 
     CMultiChartView *m_pMultiView;
     CTimeSliderFilterPopup *m_pFilterPopup;

@@ -440,11 +440,7 @@ void CConfigurableLayoutWidget::paintEvent(QPaintEvent *event)
         if (!data.rect.isValid())
             continue;
         if (data.merged) {
-            painter.setPen(gridPen);
-            QVector<RectData> cells;
-            appendSingleCells(data, cells);
-            for (const RectData &cell : qAsConst(cells))
-                painter.drawRect(cell.rect);
+            // A merged window is one window: no grid lines cross it.
             painter.setPen(mergedPen);
             painter.drawRect(data.rect);
         } else {

@@ -45,9 +45,11 @@ QWidget *createDirections(QWidget *page)
         auto *popover = new CPopoverDialog(area, CPopoverDialog::PopoverDirection(direction));
         popover->removeShadow();
         popover->setWindowFlags(Qt::Widget);
-        popover->setFixedSize(128, 44);
+        // Each bubble takes its label's size.
         popover->setContentMargin(4);
-        // Tinted, so the bubbles show on the page without their shadows.
+        // Tinted, so the bubbles show on the page without their shadows;
+        // after the theme's own colour has been applied.
+        popover->ensurePolished();
         popover->setBackGroundColor(QColor(TransStyleSheetMark(QStringLiteral("neutral-f+brand5"), false)));
         fillPopover(popover, QString::fromLatin1(
                                  QMetaEnum::fromType<CPopoverDialog::PopoverDirection>().valueToKey(direction)));

@@ -227,6 +227,9 @@ QWidget *createLayoutEditorPage(QWidget *parent)
     undo->setText(QObject::tr("Undo"));
     auto *save = new CPushButton(page);
     save->setText(QObject::tr("Save"));
+    // The theme's push buttons have no padding: leave the texts room.
+    for (CPushButton *button : {undo, save})
+        button->setMinimumWidth(button->fontMetrics().horizontalAdvance(button->text()) + 32);
     save->setEnabled(false);
     bar->addWidget(layouts);
     bar->addWidget(rows);

@@ -45,6 +45,8 @@ private slots:
     void disabledColours();
     void ignoresOtherButtonsAndDisabled();
     void colourPropertiesReachStyleSheets();
+    void newSheetRecoloursAPaintedSwitch_data();
+    void newSheetRecoloursAPaintedSwitch();
 };
 
 void TestSwitch::sizes_data()
@@ -218,6 +220,32 @@ void TestSwitch::colourPropertiesReachStyleSheets()
     QVERIFY(QTest::qWaitForWindowExposed(&s));
     QCOMPARE(s.backgroundColor(), QColor(0x10, 0x20, 0x30));
     QCOMPARE(at(s, 36, 12), QColor(0x10, 0x20, 0x30));
+}
+
+// A sheet changed after the first paint (a brand change) recolours the
+// resting track, on and off.
+void TestSwitch::newSheetRecoloursAPaintedSwitch_data()
+{
+    QTest::addColumn<bool>("on");
+    QTest::addColumn<QString>("property");
+    QTest::newRow("on") << true << QStringLiteral("m_propertybackgroundColorClick");
+    QTest::newRow("off") << false << QStringLiteral("m_propertybackgroundColor");
+}
+
+void TestSwitch::newSheetRecoloursAPaintedSwitch()
+{
+    QFETCH(bool, on);
+    QFETCH(QString, property);
+    const QString sheet = QStringLiteral("Tovalin--CSwitchControl{qproperty-%1:%2;qproperty-m_propertythumbColor:#ffffff;}");
+    CSwitchControl s;
+    s.setStyleSheet(sheet.arg(property, QStringLiteral("#e8262d")));
+    s.setToggle(on);
+    s.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&s));
+    const QPoint track = on ? QPoint(12, 12) : QPoint(36, 12);
+    QCOMPARE(at(s, track.x(), track.y()), QColor(0xe8, 0x26, 0x2d));
+    s.setStyleSheet(sheet.arg(property, QStringLiteral("#0aa36b")));
+    QCOMPARE(at(s, track.x(), track.y()), QColor(0x0a, 0xa3, 0x6b));
 }
 
 QTEST_MAIN(TestSwitch)

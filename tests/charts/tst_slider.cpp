@@ -221,6 +221,28 @@ private slots:
         QVERIFY(!holds(disabled, kCenter));
     }
 
+    // The part of the groove before the handle is filled in the handle's
+    // theme colour, not in the style's own highlight.
+    void filledGrooveTakesTheThemeColour_data() { discs_data(); }
+    void filledGrooveTakesTheThemeColour()
+    {
+        QFETCH(int, orientation);
+        QFETCH(qreal, ratio);
+        const bool horizontal = orientation == Qt::Horizontal;
+        ProbeSlider slider(Qt::Orientation(orientation), nullptr);
+        slider.resize(horizontal ? QSize(200, 40) : QSize(40, 200));
+        slider.setRange(0, 100);
+        slider.setValue(50);
+        const QRect handle = slider.handleRect();
+        // Halfway between the groove's start and the handle (a vertical
+        // slider fills from the bottom).
+        const QPoint filled = horizontal ? QPoint(handle.left() / 2, handle.center().y())
+                                         : QPoint(handle.center().x(), (handle.bottom() + slider.height()) / 2);
+        const QColor fill = at(paint(&slider, ratio), filled, ratio);
+        // Shaded by the style, but of the theme colour's hue: green here.
+        QVERIFY2(fill.green() > 2 * fill.blue() && fill.green() > 2 * fill.red(), qPrintable(fill.name()));
+    }
+
     void toolTipOnlyOnHover()
     {
         CToolTip::hideTipImmediately();

@@ -1,14 +1,31 @@
 #include "charts/RankSlider.h"
+#include "charts/SliderLineEdit.h"
 #include "common/TestSupport.h"
 #include "foundation/Initialization.h"
 #include "foundation/StyleProperty.h"
 #include "foundation/StyleSheetManager.h"
 #include "widgets/LineEdit.h"
 
+#include <QtGui/QPainter>
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
 
 using namespace Tovalin;
+
+namespace {
+
+// The box of the pixels inside a 2-pixel rim that are darker than a border.
+QRect inkOf(const QImage &image)
+{
+    QRect ink;
+    for (int y = 2; y < image.height() - 2; ++y)
+        for (int x = 2; x < image.width() - 2; ++x)
+            if (image.pixelColor(x, y).lightness() < 176)
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+} // namespace
 
 // The sample bundle's rules for the sliders, under the whole theme.
 class TestSliderTheme : public QObject
@@ -61,6 +78,48 @@ private slots:
         const QImage b = danger->grab().toImage();
         // The left border, halfway down.
         QVERIFY(a.pixelColor(0, a.height() / 2) != b.pixelColor(0, b.height() / 2));
+    }
+
+    // Every number of the range shows whole in the edit beside the slider:
+    // the ink of the widest one is as wide as its text.
+    void sliderNumberShowsWhole_data()
+    {
+        QTest::addColumn<int>("minimum");
+        QTest::addColumn<int>("maximum");
+        QTest::addColumn<int>("value");
+        QTest::newRow("two digits") << 0 << 99 << 30;
+        QTest::newRow("three digits") << 0 << 100 << 100;
+        QTest::newRow("negative") << -99 << 99 << -99;
+        QTest::newRow("five digits") << 0 << 65535 << 65535;
+    }
+    void sliderNumberShowsWhole()
+    {
+        QFETCH(int, minimum);
+        QFETCH(int, maximum);
+        QFETCH(int, value);
+        CSliderLineEdit frame;
+        frame.SetRange(minimum, maximum);
+        frame.SetValue(value);
+        frame.resize(300, 30);
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        auto *edit = frame.findChild<CLineEdit *>(QStringLiteral("lineEdit"));
+        QVERIFY(edit);
+        QVERIFY(edit->width() >= 35);
+        // The same text drawn with room to spare, in the edit's font and colour.
+        const QString text = QString::number(value);
+        QImage room(edit->fontMetrics().horizontalAdvance(text) + 40, edit->height(), QImage::Format_ARGB32);
+        room.fill(Qt::white);
+        {
+            QPainter painter(&room);
+            painter.setFont(edit->font());
+            painter.setPen(edit->palette().color(QPalette::Text));
+            painter.drawText(room.rect(), Qt::AlignCenter, text);
+        }
+        const QRect whole = inkOf(room);
+        const QRect shown = inkOf(edit->grab().toImage());
+        QVERIFY2(shown.width() >= whole.width() && shown.left() > 2,
+                 qPrintable(QStringLiteral("ink %1 of %2").arg(shown.width()).arg(whole.width())));
     }
 };
 

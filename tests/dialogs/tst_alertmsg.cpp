@@ -12,6 +12,8 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
 
+#include <cmath>
+
 using namespace Tovalin;
 
 namespace {
@@ -34,8 +36,7 @@ class TestAlertMsg : public QObject
 private slots:
     void initTestCase()
     {
-        QString sheet;
-        QVERIFY(InitResource(Test::sampleBundlePath(), sheet, false));
+        QVERIFY(InitResource(Test::sampleBundlePath(), m_sheet, false));
         QVERIFY(CMessageProperty::Instance().m_alertBorderWidth > 0);
     }
 
@@ -50,7 +51,7 @@ private slots:
         QTest::addColumn<int>("height");
         QTest::addColumn<int>("alignment");
         QTest::newRow("short") << QStringLiteral("Saved") << 32 << int(Qt::AlignCenter);
-        QTest::newRow("long") << longText() << 52 << int(Qt::AlignLeft);
+        QTest::newRow("long") << longText() << 52 << int(Qt::AlignLeft | Qt::AlignVCenter);
         QTest::newRow("markup does not count")
             << QStringLiteral("<span style=\"color:#ffffff\"><b><i><u>Saved</u></i></b></span>"
                               "<a href=\"https://example.org/a/very/long/address/that/is/never/shown\"></a>")
@@ -75,7 +76,7 @@ private slots:
         bar.setLayoutDirection(Qt::RightToLeft);
         bar.resize(300, 40);
         bar.setMsgText(longText());
-        QCOMPARE(bar.alignment(), Qt::AlignRight);
+        QCOMPARE(bar.alignment(), Qt::AlignRight | Qt::AlignVCenter);
     }
 
     void overallFillsInMarkColour_data()
@@ -100,6 +101,38 @@ private slots:
         QVERIFY(mark.isValid());
         QCOMPARE(pixelAt(bar, QPoint(2, 2)).rgb(), mark.rgb());
         QCOMPARE(pixelAt(bar, QPoint(297, 29)).rgb(), mark.rgb());
+    }
+
+    // Light text on a state colour it cannot be read on deepens the fill to
+    // a contrast of 4.5:1; dark text keeps the plain mark colour.
+    void overallTextReadsOnItsFill_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QColor>("text");
+        for (int state = 0; state < 4; ++state) {
+            QTest::addRow("state %d, white text", state) << state << QColor(Qt::white);
+            QTest::addRow("state %d, black text", state) << state << QColor(Qt::black);
+        }
+    }
+    void overallTextReadsOnItsFill()
+    {
+        QFETCH(int, state);
+        QFETCH(QColor, text);
+        COverallAlertMsg bar;
+        QPalette pal = bar.palette();
+        pal.setColor(QPalette::WindowText, text);
+        bar.setPalette(pal);
+        bar.resize(300, 32);
+        bar.setMsgText(QStringLiteral("Saved"));
+        bar.setState(COverallAlertMsg::AlertState(state));
+        const QColor fill = pixelAt(bar, QPoint(2, 2));
+        auto luminance = [](const QColor &c) {
+            auto channel = [](qreal v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+            return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+        };
+        const qreal a = luminance(fill);
+        const qreal b = luminance(text);
+        QVERIFY2((qMax(a, b) + 0.05) / (qMin(a, b) + 0.05) >= 4.5, qPrintable(fill.name()));
     }
 
     void overallUnknownStateDrawsNoFill()
@@ -205,6 +238,40 @@ private slots:
         QVERIFY(bar->isHidden());
     }
 
+    // Under the theme the close mark is a clear cross: most of its 16 x 16
+    // button and dark enough to see on the light panels.
+    void partCloseMarkIsClear()
+    {
+        QWidget window;
+        window.setStyleSheet(m_sheet);
+        auto *layout = new QVBoxLayout(&window);
+        auto *bar = new CPartAlertMsg(&window);
+        layout->addWidget(bar);
+        bar->setMsgText(QStringLiteral("Saved"));
+        bar->setCloseEable();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *close = bar->findChild<CPushButton *>(QStringLiteral("closeBtn"));
+        QCOMPARE(close->size(), QSize(16, 16));
+        const QImage whole = bar->grab().toImage();
+        const qreal scale = whole.devicePixelRatio();
+        const QRect box = close->geometry();
+        const QImage image = whole.copy(QRect(box.topLeft() * scale, box.size() * scale));
+        const QColor panel = whole.pixelColor(int(box.center().x() * scale), int((bar->height() - 2) * scale));
+        QRect ink;
+        int darkest = 255;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const int lightness = image.pixelColor(x, y).lightness();
+                if (panel.lightness() - lightness > 40)
+                    ink |= QRect(x, y, 1, 1);
+                darkest = qMin(darkest, lightness);
+            }
+        const qreal ratio = image.devicePixelRatio();
+        QVERIFY2(ink.width() >= 8 * ratio && ink.height() >= 8 * ratio, qPrintable(QStringLiteral("%1 x %2").arg(ink.width()).arg(ink.height())));
+        QVERIFY2(darkest < 128, qPrintable(QString::number(darkest)));
+    }
+
     void partMarginsMirror()
     {
         CPartAlertMsg bar;
@@ -249,6 +316,9 @@ private slots:
         bar.resize(240, 41);
         QVERIFY(bar.height() > before);
     }
+
+private:
+    QString m_sheet;
 };
 
 QTEST_MAIN(TestAlertMsg)

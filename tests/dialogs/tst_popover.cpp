@@ -7,6 +7,7 @@
 #include <QtGui/QPainter>
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
 
 Q_DECLARE_METATYPE(QMargins)
 
@@ -231,6 +232,55 @@ private slots:
         }
         QCOMPARE(image.pixelColor(160, 90), QColor(Qt::red));
         QCOMPARE(image.pixelColor(14, 4), QColor(Qt::red));
+    }
+
+    // Shown with a content the host did not size, the bubble takes that
+    // content's size (up to 320 wide, wrapping beyond): a short label is
+    // whole, a long one wraps, and no empty band stays above or below.
+    void bubbleFitsItsContent_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("wraps");
+        QTest::newRow("one short line") << QStringLiteral("Click outside to close.") << false;
+        QTest::newRow("long text")
+            << QStringLiteral("A long hint that cannot stand on one line inside three hundred and twenty pixels, "
+                              "so it wraps onto the lines below and the bubble grows down for them.")
+            << true;
+    }
+    void bubbleFitsItsContent()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, wraps);
+        CPopoverDialog popover(nullptr, CPopoverDialog::BottomCenter);
+        auto *label = new QLabel(text);
+        label->setWordWrap(true);
+        popover.SetContentWnd(label);
+        popover.setTargetRect(kTarget);
+        popover.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&popover));
+        QVERIFY(popover.width() <= 320);
+        const QFontMetrics metrics(label->font());
+        const int lineHeight = metrics.height();
+        if (!wraps)
+            QVERIFY2(label->width() >= metrics.horizontalAdvance(text), qPrintable(QStringLiteral("%1 in %2 x %3").arg(label->width()).arg(popover.width()).arg(popover.height())));
+        QVERIFY(label->height() >= label->heightForWidth(label->width()));
+        // Margins (16 and the arrow's 6) around the text, nothing more.
+        const QMargins margins = popover.contentsMargins();
+        QVERIFY2(popover.height() - margins.top() - margins.bottom() < label->heightForWidth(label->width()) + lineHeight,
+                 qPrintable(QString::number(popover.height())));
+        // Still placed below the target and centred on it.
+        QCOMPARE(popover.x(), int(kTarget.x() - (popover.width() - kTarget.width()) / 2));
+        QCOMPARE(popover.y(), int(kTarget.bottom() + 2));
+    }
+
+    void aSizeFromTheHostStays()
+    {
+        CPopoverDialog popover(nullptr, CPopoverDialog::BottomLeft);
+        popover.SetContentWnd(new QLabel(QStringLiteral("Short")));
+        popover.setFixedSize(200, 90);
+        popover.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&popover));
+        QCOMPARE(popover.size(), QSize(200, 90));
     }
 
     void escapeKeepsItOpen()

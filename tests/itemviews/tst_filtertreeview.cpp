@@ -53,6 +53,11 @@ QString tagOf(const QAbstractItemModel &source, int row)
     return source.index(row, 0).data(Qt::WhatsThisRole).toString();
 }
 
+QString pageTag(int page)
+{
+    return QStringLiteral("Page%1").arg(page, 3, 10, QLatin1Char('0'));
+}
+
 QStringList column0(const QAbstractItemModel *model)
 {
     QStringList out;
@@ -110,6 +115,8 @@ private slots:
     void resizeSignal();
     void resizeRepagesAsAFreshPaging_data();
     void resizeRepagesAsAFreshPaging();
+    void resizeRetestsRowsEditedDuringItsPass();
+    void pageTagsAsHostsReadThem();
     void rowChecksSurviveAFilter();
     void oldSelectionModelGoes();
     void searchRefillsTheSource();
@@ -630,6 +637,121 @@ void TestFilterTreeView::resizeRepagesAsAFreshPaging()
         QCOMPARE(column0(view.model()), column0(fresh.model()));
     }
     QCOMPARE(column0(view.GetModelNoPageInfo()), column0(fresh.GetModelNoPageInfo()));
+}
+
+namespace {
+
+// Runs work once, when the first busy dialog shows: inside the pass.
+class DuringPass : public QObject
+{
+public:
+    explicit DuringPass(std::function<void()> work) : m_work(std::move(work))
+    {
+        qApp->installEventFilter(this);
+    }
+    bool ran = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (!ran && event->type() == QEvent::Show && qobject_cast<CChaseDialog *>(watched)) {
+            ran = true;
+            m_work();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_work;
+};
+
+} // namespace
+
+// A row the host edits while the resize's pass runs is tested again before
+// the rows are numbered: counts, tags and both proxies agree.
+void TestFilterTreeView::resizeRetestsRowsEditedDuringItsPass()
+{
+    auto source = model(3, 3, [](int row, int column) {
+        return column == 2 ? QStringLiteral("Cam %1").arg(row) : QStringLiteral("r%1c%2").arg(row).arg(column);
+    });
+    CFilterTreeView view;
+    view.SetShowWait(true);
+    view.SetItemsPerPage(false, 1);
+    view.SetSourceModel(source.get());
+    view.resize(300, 200);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.StartFilterByCustomStr(QStringLiteral("cam"));
+    QCOMPARE(view.GetTotalPage(), 3);
+    QCOMPARE(tagOf(*source, 1), QStringLiteral("Page002"));
+
+    QSignalSpy changed(&view, &CFilterTreeView::SignalModelChanged);
+    DuringPass edit([&]() { source->setData(source->index(0, 2), QStringLiteral("lobby")); });
+    view.resize(300, 260);
+    QTRY_COMPARE(changed.count(), 1);
+    QTRY_VERIFY(!view.IsPassRunning());
+    QVERIFY(edit.ran);
+    QCOMPARE(changed.at(0), QVariantList({2, 2, true}));
+    QCOMPARE(view.GetTotalPage(), 2);
+    QCOMPARE(tagOf(*source, 1), QStringLiteral("Page001"));
+    QCOMPARE(tagOf(*source, 2), QStringLiteral("Page002"));
+    QCOMPARE(column0(view.GetModelNoPageInfo()), QStringList({"r1c0", "r2c0"}));
+    QCOMPARE(column0(view.model()), QStringList({"r1c0", "r2c0"}));
+    choosePage(view, 1);
+    QCOMPARE(column0(view.model()), QStringList({"r1c0"}));
+    choosePage(view, 2);
+    QCOMPARE(column0(view.model()), QStringList({"r2c0"}));
+}
+
+// Hosts read every row's tag through the model's data, as the rows were
+// numbered; a host's own write of the tag, through the model or its item,
+// shows until the next page pass; rows inserted or removed take their
+// tags along, and rows added later show their own.
+void TestFilterTreeView::pageTagsAsHostsReadThem()
+{
+    auto source = model(45, 2, numbered);
+    CFilterTreeView view;
+    view.SetShowWait(false);
+    view.SetSourceModel(source.get());
+    view.ResetFilterModel();
+    QCOMPARE(source->index(44, 0).data(Qt::WhatsThisRole), QVariant(QStringLiteral("Page003")));
+    QCOMPARE(source->itemData(source->index(21, 0)).value(Qt::WhatsThisRole), QVariant(QStringLiteral("Page002")));
+    // Other columns and roles are the items' own.
+    QVERIFY(!source->index(3, 1).data(Qt::WhatsThisRole).isValid());
+    QCOMPARE(source->index(3, 0).data().toString(), QStringLiteral("r3c0"));
+
+    source->setData(source->index(2, 0), QStringLiteral("mine"), Qt::WhatsThisRole);
+    source->GetItem(source->index(30, 0))->SetWhatsThis(0, QStringLiteral("theirs"));
+    QCOMPARE(tagOf(*source, 2), QStringLiteral("mine"));
+    QCOMPARE(tagOf(*source, 30), QStringLiteral("theirs"));
+    QCOMPARE(tagOf(*source, 31), QStringLiteral("Page002"));
+
+    auto *early = new CTreeViewItem;
+    early->SetText(0, QStringLiteral("early"));
+    early->SetWhatsThis(0, QStringLiteral("own tag"));
+    QVERIFY(source->insertRow(early, 0));
+    QCOMPARE(tagOf(*source, 0), QStringLiteral("own tag"));
+    QCOMPARE(tagOf(*source, 3), QStringLiteral("mine"));
+    QCOMPARE(tagOf(*source, 45), QStringLiteral("Page003"));
+    QVERIFY(source->removeRows(1, 2));
+    QCOMPARE(tagOf(*source, 0), QStringLiteral("own tag"));
+    QCOMPARE(tagOf(*source, 1), QStringLiteral("mine"));
+    QCOMPARE(tagOf(*source, 43), QStringLiteral("Page003"));
+    QVERIFY(source->insertRows(44, 1));
+    QVERIFY(!source->index(44, 0).data(Qt::WhatsThisRole).isValid());
+
+    // The next pass numbers every row again, the host's ones too.
+    QVERIFY(QMetaObject::invokeMethod(&view, "DoPaging"));
+    QCOMPARE(source->rowCount(), 45);
+    for (int row = 0; row < 45; ++row)
+        QCOMPARE(tagOf(*source, row), pageTag(row / 20 + 1));
+
+    // Rows a filter hides keep the tags earlier passes gave them, even
+    // for pages the new pass no longer has.
+    view.StartFilterByCustomStr(QStringLiteral("r1"));
+    QCOMPARE(view.GetTotalPage(), 1);
+    QCOMPARE(tagOf(*source, 44), QStringLiteral("Page003"));
+    QCOMPARE(tagOf(*source, 30), QStringLiteral("Page002"));
 }
 
 void TestFilterTreeView::rowChecksSurviveAFilter()

@@ -77,6 +77,7 @@ private slots:
     void tooNarrowBuildsNothing();
     void cellsKeepTheirPlacesAsGroupsAreAdded();
     void largeFilesHeldAtCellSize();
+    void nextGroupMadeAheadOutOfSight();
 
     // Loading pass and area
     void eventsRunBetweenFiles();
@@ -256,6 +257,64 @@ void TestBufferedList::cellsKeepTheirPlacesAsGroupsAreAdded()
     QCOMPARE(cellAt(*list, 99)->pos(), last);
     QCOMPARE(cellAt(*list, 199)->pos(), QPoint(last.x(), last.y() + 2000));
     QVERIFY(cellAt(*list, 199)->y() + int(kCell) <= list->height());
+}
+
+// While the list is idle the next group's cells are made ahead: hosts meet
+// them only as that group's cells, at their places and with its pictures.
+void TestBufferedList::nextGroupMadeAheadOutOfSight()
+{
+    ShownArea shown;
+    CPicLabelBufferList *list = shown.list;
+    QVERIFY(QTest::qWaitForWindowExposed(&shown.area));
+    list->AddAndShowPics(m_paths.mid(0, 250));
+    QTRY_COMPARE(list->findChildren<CPicLabel *>().size(), 200);
+    QList<CPicBaseLabel *> listed;
+    QVERIFY(list->GetPicLabels(&listed));
+    QCOMPARE(listed.size(), 100);
+    QCOMPARE(list->GetPictureCount(), 100);
+    QList<CPicLabel *> ahead;
+    for (CPicLabel *cell : list->findChildren<CPicLabel *>()) {
+        if (listed.contains(cell))
+            continue;
+        ahead << cell;
+        QVERIFY(!list->rect().intersects(cell->geometry()));
+    }
+    QCOMPARE(ahead.size(), 100);
+    list->SelectAllPics();
+    QCOMPARE(list->GetSelectedPicCount(), 100);
+    list->SetNoSelectedPic();
+
+    const QPoint last = cellAt(*list, 99)->pos();
+    shown.area.verticalScrollBar()->setValue(1200);
+    QCOMPARE(list->GetFirstRow(), 13u);
+    QVERIFY(list->GetPicLabels(&listed));
+    QCOMPARE(listed.size(), 200);
+    for (int i = 100; i < 200; ++i) {
+        auto *cell = qobject_cast<CPicLabel *>(listed.at(i));
+        QVERIFY(ahead.contains(cell));
+        QCOMPARE(cell->GetLsh(), unsigned(i + 1));
+        QVERIFY(cell->isVisible());
+        QVERIFY(list->rect().contains(cell->geometry()));
+    }
+    QCOMPARE(cellAt(*list, 100)->pos(), QPoint(cellAt(*list, 0)->x(), last.y() + 100));
+    QCOMPARE(cellAt(*list, 199)->pos(), QPoint(last.x(), last.y() + 2000));
+    QVERIFY(rowLoaded(*list, 24));
+    QCOMPARE(cellAt(*list, 115)->GetPath(), m_paths.at(115));
+
+    // Cells made for another picture size are not kept.
+    QTRY_VERIFY(list->findChildren<CPicLabel *>().size() > 200);
+    list->SetPictureSize(kCell, kCell - 10);
+    QCoreApplication::processEvents();
+    for (CPicLabel *cell : list->findChildren<CPicLabel *>()) {
+        if (cell->isVisible())
+            QCOMPARE(cell->height(), int(kCell) - 10);
+    }
+    list->SetPictureSize(kCell, kCell);
+
+    // The last group takes only the cells it needs; none is left over.
+    shown.area.verticalScrollBar()->setValue(3200);
+    QCOMPARE(list->GetPictureCount(), 250);
+    QTRY_COMPARE(list->findChildren<CPicLabel *>().size(), 250);
 }
 
 void TestBufferedList::largeFilesHeldAtCellSize()

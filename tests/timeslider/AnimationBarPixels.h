@@ -2,6 +2,7 @@
 
 #include "AnimationBarProbe.h"
 
+#include <QtGui/QPainter>
 #include <QtTest/QtTest>
 
 namespace Tovalin {
@@ -37,6 +38,17 @@ public:
             if (at(image, x, y) == QColor(Qt::white))
                 columns << x;
         return columns;
+    }
+
+    // The box, in device pixels, of the light pixels of a logical area.
+    QRect inkOf(const QImage &image, const QRect &area) const
+    {
+        QRect ink;
+        for (int y = int(area.top() * m_ratio); y < int((area.bottom() + 1) * m_ratio); ++y)
+            for (int x = int(area.left() * m_ratio); x < int((area.right() + 1) * m_ratio); ++x)
+                if (image.pixelColor(x, y).lightness() > 100)
+                    ink |= QRect(x, y, 1, 1);
+        return ink;
     }
 
     qreal m_ratio;
@@ -95,6 +107,38 @@ public:
                     ink = x + dx >= 0 && x + dx < 1200 && at(image, x + dx, y).lightness() > 100;
             QCOMPARE(ink, (x % 300) == 0);
         }
+    }
+
+    // A tick's "hh:mm" shows whole under it, at any font: its ink is as
+    // wide and as tall as the same text drawn with room to spare.
+    void labelsShowWhole()
+    {
+        CAnimationProgressBar bar;
+        QFont font = bar.font();
+        font.setPixelSize(16);
+        bar.setFont(font);
+        bar.resize(1200, 60);
+        bar.SetCurrentDateTime(noonish());
+        bar.SetMiddleLineVisible(false);
+        bar.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bar));
+        const QImage image = grabBar(bar);
+        // The label of 12:00, under the tick at x = 595, below the 15-pixel ticks.
+        const QRect shown = inkOf(image, QRect(595 - 50, 16, 100, 44));
+
+        QImage room(QSize(200, 60) * m_ratio, QImage::Format_ARGB32);
+        room.setDevicePixelRatio(m_ratio);
+        room.fill(Qt::black);
+        {
+            QPainter painter(&room);
+            painter.setFont(font);
+            painter.setPen(Qt::white);
+            painter.drawText(QRect(0, 0, 200, 60), Qt::AlignCenter, QStringLiteral("12:00"));
+        }
+        const QRect whole = inkOf(room, QRect(0, 0, 200, 60));
+        QVERIFY2(shown.size() == whole.size(), qPrintable(QStringLiteral("%1 x %2 of %3 x %4")
+                                                              .arg(shown.width()).arg(shown.height())
+                                                              .arg(whole.width()).arg(whole.height())));
     }
 
     void delegatesPaintInOrderOverTheScale()

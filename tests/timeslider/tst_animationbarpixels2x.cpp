@@ -6,6 +6,7 @@ class TestAnimationBarPixels2x : public QObject
 private slots:
     void scaleAtLevel0() { m_checks.scaleAtLevel0(); }
     void simplifiedLabelsEvery15MinutesAt1Hour() { m_checks.simplifiedLabelsEvery15MinutesAt1Hour(); }
+    void labelsShowWhole() { m_checks.labelsShowWhole(); }
     void delegatesPaintInOrderOverTheScale() { m_checks.delegatesPaintInOrderOverTheScale(); }
     void coloursAndMiddleLine() { m_checks.coloursAndMiddleLine(); }
 

@@ -495,6 +495,28 @@ private slots:
         QVERIFY(!redNear(QPoint(300, 300)));
     }
 
+    // Inside a merged window no grid line remains: the column line between
+    // its two cells shows the editor's background, as outside any line.
+    void noGridLineCrossesAMergedWindow()
+    {
+        Editor e;
+        QVERIFY(e.editor.Init(e.path));
+        e.editor.LoadLayoutElementConfig(SplitType(201));
+        e.drag(e.centre(0, 0), e.centre(0, 1));
+        QTest::mouseMove(&e.editor, e.centre(1, 0)); // the hover outline elsewhere
+        const QImage image = e.editor.grab().toImage();
+        const QColor background = image.pixelColor(QPoint(100, 100));
+        for (int y = 10; y < 190; ++y)
+            for (int x = 198; x <= 203; ++x)
+                QVERIFY2(image.pixelColor(QPoint(x, y)) == background, qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+        // The unmerged cells below still show theirs.
+        bool line = false;
+        for (int x = 198; x <= 203 && !line; ++x)
+            for (int y = 210; y < 390 && !line; ++y)
+                line = image.pixelColor(QPoint(x, y)) != background;
+        QVERIFY(line);
+    }
+
     void hoverOutlinesTheMergedWindowInBlue()
     {
         Editor e;
