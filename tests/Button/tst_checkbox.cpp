@@ -1,6 +1,6 @@
 #include "Button/CheckBox.h"
 #include "Button/FilterLabel.h"
-#include "Button/TextWidth.h"
+#include "Button/TextWidth_p.h"
 
 #include <QtTest/QTest>
 #include <QtWidgets/QHBoxLayout>
@@ -48,6 +48,7 @@ private slots:
     void automaticWidth();
     void emptyTextKeepsWidth();
     void layoutHeldBoxKeepsWidth();
+    void boxAtItsSizeHintKeepsItsText();
     void filterLabelShape();
 };
 
@@ -116,6 +117,29 @@ void TestCheckBox::layoutHeldBoxKeepsWidth()
     free->setExpand(true, 30);
     free->repaint();
     QCOMPARE(free->width(), 30);
+}
+
+// The layout gives the box its size hint, which leaves the style's indicator
+// and spacing beside the text: the text stays whole.
+void TestCheckBox::boxAtItsSizeHintKeepsItsText()
+{
+    RecordingStyle style;
+    QWidget window;
+    auto *layout = new QHBoxLayout(&window);
+    auto *held = new CCheckBox(QStringLiteral("Right to left"), &window);
+    held->setStyle(&style);
+    layout->addWidget(held);
+    layout->addStretch();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(held->width(), held->sizeHint().width());
+    held->repaint();
+    QCOMPARE(style.lastText, QStringLiteral("Right to left"));
+
+    // Narrower than the text, it is still cut.
+    held->setFixedWidth(held->width() / 2);
+    held->repaint();
+    QVERIFY(style.lastText.endsWith(QChar(0x2026)));
 }
 
 void TestCheckBox::filterLabelShape()
