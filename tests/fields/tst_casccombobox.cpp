@@ -243,7 +243,11 @@ void TestCascComboBox::pressOnBoxClosesWithoutReopening()
     QTest::mousePress(f.box.windowHandle(), Qt::LeftButton, Qt::NoModifier, arrow);
     QVERIFY(!view->isVisible());
     QVERIFY(!f.box.elapsedTime().isNull());
-    // Qt replays the closing press on the box: the guard keeps it shut.
+    // Qt replays the closing press on the box at once: the guard keeps it
+    // shut. The stamp is renewed so a slow run (sanitizers, a loaded
+    // machine) replays within the guard as Qt does; reopenGuard covers the
+    // times themselves.
+    f.box.setElapsedTime(QDateTime::currentDateTime());
     QCoreApplication::postEvent(f.box.windowHandle(), new QMouseEvent(QEvent::MouseButtonPress, arrow, arrow, global,
                                                                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
     QCoreApplication::processEvents();
