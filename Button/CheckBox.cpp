@@ -4,6 +4,8 @@
 
 #include <QtWidgets/QStylePainter>
 
+#include <algorithm>
+
 namespace Tovalin {
 
 CCheckBox::CCheckBox(QWidget *parent)
@@ -31,6 +33,13 @@ void CCheckBox::expandWidth()
 {
     if (m_bExpand)
         FitIndicatorWidth(this, text(), kIndicatorSpacing + kIndicatorWidth, m_nMaxWidth, m_bLayoutExpand);
+}
+
+QSize CCheckBox::sizeHint() const
+{
+    QSize hint = QCheckBox::sizeHint();
+    hint.setWidth(std::max(hint.width(), IndicatorTextWidth(this, text())));
+    return hint;
 }
 
 void CCheckBox::paintEvent(QPaintEvent *)

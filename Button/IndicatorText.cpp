@@ -18,6 +18,13 @@ void FitIndicatorWidth(QWidget *widget, const QString &text, int extra, int maxW
     widget->setFixedWidth(std::min(TextAdvance(widget->fontMetrics(), text) + extra, maxWidth));
 }
 
+int IndicatorTextWidth(const QWidget *widget, const QString &text)
+{
+    if (text.isEmpty())
+        return 0;
+    return TextAdvance(widget->fontMetrics(), text) + kIndicatorSpacing + kIndicatorWidth;
+}
+
 void ElideIndicatorText(QStyleOptionButton &option, const QString &text, const QWidget *widget)
 {
     if (text.isEmpty())

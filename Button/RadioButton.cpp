@@ -4,6 +4,8 @@
 
 #include <QtWidgets/QStylePainter>
 
+#include <algorithm>
+
 namespace Tovalin {
 
 CRadioButton::CRadioButton(QWidget *parent)
@@ -27,6 +29,13 @@ void CRadioButton::setExpand(bool expand, int maxWidth)
 void CRadioButton::setLayoutExpand(bool expand)
 {
     m_bLayoutExpand = expand;
+}
+
+QSize CRadioButton::sizeHint() const
+{
+    QSize hint = QRadioButton::sizeHint();
+    hint.setWidth(std::max(hint.width(), IndicatorTextWidth(this, text())));
+    return hint;
 }
 
 void CRadioButton::paintEvent(QPaintEvent *)

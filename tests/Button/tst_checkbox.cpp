@@ -1,5 +1,6 @@
 #include "Button/CheckBox.h"
 #include "Button/FilterLabel.h"
+#include "Button/RadioButton.h"
 #include "Button/TextWidth.h"
 
 #include <QtTest/QTest>
@@ -19,7 +20,7 @@ public:
     void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
                      const QWidget *widget) const override
     {
-        if (element == CE_CheckBox)
+        if (element == CE_CheckBox || element == CE_RadioButton)
             lastText = qstyleoption_cast<const QStyleOptionButton *>(option)->text;
         QProxyStyle::drawControl(element, option, painter, widget);
     }
@@ -38,6 +39,8 @@ QString textOfWidth(const QWidget &widget, int width)
 
 using Factory = std::function<CCheckBox *()>;
 Q_DECLARE_METATYPE(Factory)
+using ButtonFactory = std::function<QAbstractButton *(QWidget *)>;
+Q_DECLARE_METATYPE(ButtonFactory)
 
 class TestCheckBox : public QObject
 {
@@ -49,6 +52,8 @@ private slots:
     void emptyTextKeepsWidth();
     void layoutHeldBoxKeepsWidth();
     void filterLabelShape();
+    void layoutGivesRoomForCaption_data();
+    void layoutGivesRoomForCaption();
 };
 
 void TestCheckBox::automaticWidth_data()
@@ -131,6 +136,36 @@ void TestCheckBox::filterLabelShape()
     QVERIFY(QTest::qWaitForWindowExposed(&chip));
     chip.repaint();
     QCOMPARE(chip.width(), 200);
+}
+
+void TestCheckBox::layoutGivesRoomForCaption_data()
+{
+    QTest::addColumn<ButtonFactory>("make");
+    const ButtonFactory box = [](QWidget *parent) { return new CCheckBox(QStringLiteral("Wednesday"), parent); };
+    const ButtonFactory radio = [](QWidget *parent) {
+        return new CRadioButton(QStringLiteral("Business Day"), parent);
+    };
+    QTest::newRow("check box") << box;
+    QTest::newRow("radio button") << radio;
+}
+
+// A box held by a layout keeps the layout's width; that width, taken from the
+// size hint, holds the caption beside the indicator the eliding allows for.
+void TestCheckBox::layoutGivesRoomForCaption()
+{
+    QFETCH(ButtonFactory, make);
+    RecordingStyle style;
+    QWidget window;
+    auto *layout = new QHBoxLayout(&window);
+    QAbstractButton *button = make(&window);
+    button->setStyle(&style);
+    layout->addWidget(button);
+    layout->addStretch();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    button->repaint();
+    QCOMPARE(button->width(), TextAdvance(button->fontMetrics(), button->text()) + 28);
+    QCOMPARE(style.lastText, button->text());
 }
 
 QTEST_MAIN(TestCheckBox)
