@@ -1,10 +1,8 @@
 #include "Button/CheckBox.h"
 
-#include "Button/IndicatorText.h"
+#include "Button/IndicatorText_p.h"
 
 #include <QtWidgets/QStylePainter>
-
-#include <algorithm>
 
 namespace Tovalin {
 
@@ -33,13 +31,6 @@ void CCheckBox::expandWidth()
 {
     if (m_bExpand)
         FitIndicatorWidth(this, text(), kIndicatorSpacing + kIndicatorWidth, m_nMaxWidth, m_bLayoutExpand);
-}
-
-QSize CCheckBox::sizeHint() const
-{
-    QSize hint = QCheckBox::sizeHint();
-    hint.setWidth(std::max(hint.width(), IndicatorTextWidth(this, text())));
-    return hint;
 }
 
 void CCheckBox::paintEvent(QPaintEvent *)

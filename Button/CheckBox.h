@@ -20,8 +20,6 @@ public:
     // Apply the automatic width even while the parent's layout holds us.
     void setLayoutExpand(bool expand);
 
-    QSize sizeHint() const override;
-
 protected:
     void paintEvent(QPaintEvent *event) override;
     // Fits the fixed width to the text; run at the start of every paint.

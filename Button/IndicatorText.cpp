@@ -1,8 +1,10 @@
-#include "Button/IndicatorText.h"
+#include "Button/IndicatorText_p.h"
 
 #include "Button/AutoWidth.h"
-#include "Button/TextWidth.h"
+#include "Button/TextWidth_p.h"
 
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QStyle>
 #include <QtWidgets/QWidget>
 
 #include <algorithm>
@@ -18,13 +20,6 @@ void FitIndicatorWidth(QWidget *widget, const QString &text, int extra, int maxW
     widget->setFixedWidth(std::min(TextAdvance(widget->fontMetrics(), text) + extra, maxWidth));
 }
 
-int IndicatorTextWidth(const QWidget *widget, const QString &text)
-{
-    if (text.isEmpty())
-        return 0;
-    return TextAdvance(widget->fontMetrics(), text) + kIndicatorSpacing + kIndicatorWidth;
-}
-
 void ElideIndicatorText(QStyleOptionButton &option, const QString &text, const QWidget *widget)
 {
     if (text.isEmpty())
@@ -35,7 +30,13 @@ void ElideIndicatorText(QStyleOptionButton &option, const QString &text, const Q
     const QRect contents = option.rect;
     const int textWidth = widget->fontMetrics().boundingRect(text).width();
     const int indicator = kIndicatorSpacing + kIndicatorWidth;
-    if (indicator + textWidth < contents.width())
+    // The label's own rectangle from the style: a box that its layout gives
+    // its size hint (a smaller indicator than the default) keeps its text.
+    const QStyle::SubElement labelElement = qobject_cast<const QRadioButton *>(widget)
+                                                ? QStyle::SE_RadioButtonContents
+                                                : QStyle::SE_CheckBoxContents;
+    const int labelWidth = widget->style()->subElementRect(labelElement, &option, widget).width();
+    if (indicator + textWidth < contents.width() || textWidth <= labelWidth)
         return;
     if (kIndicatorWidth > contents.width()) {
         option.icon = QIcon();
@@ -45,7 +46,7 @@ void ElideIndicatorText(QStyleOptionButton &option, const QString &text, const Q
     }
     // Text widths are fractional: a text the automatic width has just made
     // room for must not lose its last letter to rounding.
-    const int room = contents.width() - indicator;
+    const int room = qMax(contents.width() - indicator, labelWidth);
     if (TextAdvance(widget->fontMetrics(), text) <= room)
         return;
     option.text = widget->fontMetrics().elidedText(text, Qt::ElideRight, room);

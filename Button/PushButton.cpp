@@ -1,7 +1,7 @@
 #include "Button/PushButton.h"
 
 #include "Button/AutoWidth.h"
-#include "Button/TextWidth.h"
+#include "Button/TextWidth_p.h"
 #include "itemviews/DropListView.h"
 #include "widgets/ForbiddenCursorGuard.h"
 #include "widgets/Menu.h"
@@ -20,6 +20,8 @@ namespace Tovalin {
 
 namespace {
 const char *const kPopupPressedSlot = SLOT(_q_popupPressed());
+// Pixels between the frame's outer edge and the text of a cut caption.
+const int kTextClearance = 4;
 }
 
 CPushButton::CPushButton(QWidget *parent)
@@ -316,6 +318,16 @@ void CPushButton::applyAutoWidth()
     setFixedWidth(width);
 }
 
+QSize CPushButton::sizeHint() const
+{
+    // Room for the clearance the painting keeps around a caption, so that a
+    // layout that gives the button its hint sees the whole text.
+    QSize size = QPushButton::sizeHint();
+    if (!text().isEmpty())
+        size.rwidth() += 2 * kTextClearance;
+    return size;
+}
+
 void CPushButton::paintEvent(QPaintEvent *)
 {
     applyAutoWidth();
@@ -347,22 +359,30 @@ void CPushButton::paintEvent(QPaintEvent *)
         if (hasMenu)
             iconPart += 24;
         const int textWidth = fontMetrics().boundingRect(option.text).width();
-        if (spacing + textWidth + iconPart >= contents.width()) {
+        // The text keeps a few pixels clear of the frame, counting what the
+        // style's own padding already gives; it is cut only when it does not
+        // fit that room, and then to just that room.
+        const int side = (option.rect.width() - contents.width()) / 2;
+        const int clearance = 2 * qMax(0, kTextClearance - side);
+        const int room = contents.width() - spacing - iconPart - clearance;
+        if (textWidth > room) {
             if (iconPart > contents.width()) {
                 option.icon = QIcon();
                 option.iconSize = QSize();
                 option.text = QStringLiteral("...");
             } else {
-                int room = contents.width() - 2 * m_textPadding;
-                if (hasIcon)
-                    room -= hasMenu ? 20 : 4;
-                option.text = fontMetrics().elidedText(text(), Qt::ElideRight, room);
+                option.text = fontMetrics().elidedText(text(), Qt::ElideRight, qMax(room, 0));
                 option.text.replace(QLatin1Char('&'), QLatin1String("&&"));
             }
         }
     }
 
     QStylePainter painter(this);
+    // The common style mirrors the icon and its text for right to left itself
+    // and aligns the text against the icon; a painter that mirrors again
+    // would throw the text to the far edge, away from its icon.
+    if (option.direction == Qt::RightToLeft && !option.icon.isNull() && !option.text.isEmpty())
+        painter.setLayoutDirection(Qt::LeftToRight);
     painter.drawControl(QStyle::CE_PushButton, option);
 }
 

@@ -57,6 +57,10 @@ public:
     int TextPadding() const;
     void SetTextPadding(int padding);
 
+    // The style's hint with room for the caption's clearance, so that a
+    // layout that gives the button its hint shows the whole text.
+    QSize sizeHint() const override;
+
     // Automatic fixed width (text + paddings, clamped to the bounds; the
     // minimum wins when they cross), applied at the next paint.
     void setExpand(bool expand, int minWidth, int maxWidth);

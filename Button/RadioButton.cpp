@@ -1,10 +1,8 @@
 #include "Button/RadioButton.h"
 
-#include "Button/IndicatorText.h"
+#include "Button/IndicatorText_p.h"
 
 #include <QtWidgets/QStylePainter>
-
-#include <algorithm>
 
 namespace Tovalin {
 
@@ -29,13 +27,6 @@ void CRadioButton::setExpand(bool expand, int maxWidth)
 void CRadioButton::setLayoutExpand(bool expand)
 {
     m_bLayoutExpand = expand;
-}
-
-QSize CRadioButton::sizeHint() const
-{
-    QSize hint = QRadioButton::sizeHint();
-    hint.setWidth(std::max(hint.width(), IndicatorTextWidth(this, text())));
-    return hint;
 }
 
 void CRadioButton::paintEvent(QPaintEvent *)

@@ -11,6 +11,7 @@
 #include <QtGui/QMouseEvent>
 #include <QtGui/QScreen>
 #include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QStylePainter>
 
 namespace Tovalin {
 
@@ -419,6 +420,37 @@ void CBaseComboBox::filterListEvent(QEvent *event)
 void CBaseComboBox::mousePressEvent(QMouseEvent *)
 {
     showListView();
+}
+
+void CBaseComboBox::paintEvent(QPaintEvent *)
+{
+    // As QComboBox paints, but with the box's own reading direction on the
+    // painter: the style sheet's label follows the painter, which starts
+    // with the application's, so a right-to-left box in a left-to-right
+    // window would keep its text on the left, under the arrow.
+    QStylePainter painter(this);
+    painter.setLayoutDirection(layoutDirection());
+    painter.setPen(palette().color(QPalette::Text));
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    if (currentIndex() < 0 && !placeholderText().isEmpty()) {
+        option.palette.setBrush(QPalette::ButtonText, option.palette.placeholderText());
+        option.currentText = placeholderText();
+    }
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+}
+
+// A host that opens or closes the box through the QComboBox interface gets
+// the same list a press opens, never Qt's own pop-up.
+void CBaseComboBox::showPopup()
+{
+    showListView();
+}
+
+void CBaseComboBox::hidePopup()
+{
+    hideListView();
 }
 
 void CBaseComboBox::wheelEvent(QWheelEvent *)

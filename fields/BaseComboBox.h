@@ -32,6 +32,9 @@ public:
 
     // Ignores a null model; the list shows the same one.
     virtual void setModel(QAbstractItemModel *model);
+    // Open and close the box's own list, as a press does.
+    void showPopup() override;
+    void hidePopup() override;
 
     // Rows carry check boxes; a click toggles one and never chooses a row.
     void setCheckable(bool checkable);
@@ -75,6 +78,7 @@ protected:
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;

@@ -38,6 +38,9 @@ QRect globalRect(const QWidget *widget)
     return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
 }
 
+// Rows a column shows until the host sets its own count.
+const int kDefaultItemCount = 8;
+
 } // namespace
 
 CCascComboBox::CCascComboBox(QWidget *parent)
@@ -73,6 +76,9 @@ void CCascComboBox::initSubControl()
     m_shadowWidget->setWidget(view, CDropProperty::Instance().m_dropRadius);
     m_shadowWidget->hide();
 
+    // A column view shows no row until it is given a count: the box opens
+    // with room for eight rows, which a host may change with setItemCount.
+    view->setItemCount(kDefaultItemCount);
     view->setModel(QComboBox::model());
     view->setFocusProxy(this);
     view->hide();

@@ -3,6 +3,7 @@
 #include "itemviews/AbstractItemViewDelegate.h"
 #include "itemviews/ListView.h"
 #include "widgets/ForbiddenCursorGuard.h"
+#include "widgets/ShadowWidget.h"
 
 #include <QtGui/QIcon>
 
@@ -19,6 +20,20 @@ CComboBox::CComboBox(QWidget *parent)
 }
 
 CComboBox::~CComboBox() = default;
+
+void CComboBox::showPopup()
+{
+    // Qt's pop-up window casts the theme's shadow, as the library's own
+    // lists do. Qt made that window with the view; made before it shows,
+    // the shadow follows it from this showing on.
+    QWidget *popup = view() ? view()->parentWidget() : nullptr;
+    if (popup && !m_popupShadow) {
+        m_popupShadow = new CShadowWidget(this, Qt::Popup);
+        m_popupShadow->setWidget(popup, 0);
+        m_popupShadow->setShadowMode(CShadowWidget::ShadowSet1);
+    }
+    QComboBox::showPopup();
+}
 
 void CComboBox::AddItem(const QString &text, const QString &tip, const QVariant &userData)
 {

@@ -13,11 +13,14 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QSpacerItem>
 
+#include <algorithm>
+
 namespace Tovalin {
 
 namespace {
 
 constexpr int kMaxOctet = 255;
+constexpr int kOctetWidth = 29;
 
 // Digits only, as the pattern says; a value above 255 reached by any path
 // (a digit over a selection, a paste into the octet, a drop) becomes 255.
@@ -62,7 +65,7 @@ CIPLineEdit::CIPLineEdit(QWidget *parent)
         octet->installEventFilter(this);
         octet->setValidator(new COctetValidator(this));
         octet->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-        octet->setFixedWidth(29);
+        fitOctet(octet);
         octet->setContextMenuPolicy(Qt::NoContextMenu);
         connect(octet, &QLineEdit::textChanged, this, [this]() { emit textChanged(text()); });
     }
@@ -80,10 +83,34 @@ CIPLineEdit::CIPLineEdit(QWidget *parent)
     }
     layout->addItem(new QSpacerItem(20, 20, QSizePolicy::Expanding, QSizePolicy::Expanding));
 
+    m_layout = layout;
+    keepRowLeftToRight();
     setReadOnly(true);
     installEventFilter(this);
     setFocusPolicy(Qt::NoFocus);
     setMinimumWidth(172);
+}
+
+void CIPLineEdit::keepRowLeftToRight()
+{
+    // An address reads left to right in every reading direction, as numbers
+    // do: in a mirrored field the row is laid out backwards, which the
+    // mirroring turns back.
+    m_layout->setDirection(layoutDirection() == Qt::RightToLeft ? QBoxLayout::RightToLeft
+                                                                 : QBoxLayout::LeftToRight);
+}
+
+void CIPLineEdit::fitOctet(QLineEdit *octet)
+{
+    // 29 pixels hold three digits at the usual font sizes; a larger font
+    // (the theme's) widens the octet so no digit is scrolled out of view.
+    const QFontMetrics metrics(octet->font());
+    int digits = 0;
+    for (char digit = '0'; digit <= '9'; ++digit)
+        digits = std::max(digits, metrics.horizontalAdvance(QLatin1Char(digit)));
+    // The line edit's own side margins and its cursor.
+    const int needed = 3 * digits + 2 * 2 + 1;
+    octet->setFixedWidth(std::max(kOctetWidth, needed));
 }
 
 CIPLineEdit::~CIPLineEdit() = default;
@@ -322,13 +349,21 @@ bool CIPLineEdit::eventFilter(QObject *watched, QEvent *event)
         if (!anyOctetHasFocus())
             applyOctetColors(m_IPLineEditFontColor);
         break;
+    case QEvent::FontChange:
+        if (index >= 0)
+            fitOctet(edit);
+        break;
+    case QEvent::LayoutDirectionChange:
+        if (watched == this)
+            keepRowLeftToRight();
+        break;
     case QEvent::MouseButtonPress:
         if (watched == this) {
             const int x = static_cast<QMouseEvent *>(event)->globalPos().x();
-            const int left = m_octets[3]->mapToGlobal(QPoint(0, 0)).x();
-            const int right = left + m_octets[3]->width();
-            const bool beyond = QApplication::layoutDirection() == Qt::RightToLeft ? x < left : x > right;
-            if (beyond)
+            const int right = m_octets[3]->mapToGlobal(QPoint(0, 0)).x() + m_octets[3]->width();
+            // The row reads left to right in either direction: the space
+            // beyond the last octet is on its right.
+            if (x > right)
                 m_octets[3]->setFocus(Qt::OtherFocusReason);
         }
         break;

@@ -4,6 +4,7 @@
 
 #include <QtGui/QColor>
 
+class QHBoxLayout;
 class QLineEdit;
 
 namespace Tovalin {
@@ -49,6 +50,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    static void fitOctet(QLineEdit *octet);
+    void keepRowLeftToRight();
     bool handleKey(QLineEdit *edit, int index, QKeyEvent *event);
     bool handleDigit(QLineEdit *edit, int index, int digit);
     void paste();
@@ -60,6 +63,7 @@ private:
     void applyOctetColors(const QColor &normal);
 
     QLineEdit *m_octets[4] = {nullptr, nullptr, nullptr, nullptr};
+    QHBoxLayout *m_layout = nullptr;
     CLabel *m_dots[3] = {nullptr, nullptr, nullptr};
     bool m_autoZeroPadding = true;
     QColor m_IPLineEditFontColor;

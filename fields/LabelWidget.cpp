@@ -1,6 +1,6 @@
 #include "fields/LabelWidget.h"
 
-#include "Button/TextWidth.h"
+#include "Button/TextWidth_p.h"
 #include "foundation/SvgUtils.h"
 
 #include <QtCore/QEvent>
@@ -94,11 +94,32 @@ void CLabelWidget::updateLayoutMargins()
         m_layout->setContentsMargins(7, 0, 0, 0);
 }
 
+void CLabelWidget::arrangeTexts()
+{
+    // Title and content read as one phrase: in a right-to-left chip they
+    // follow the direction of their own script, as one label's text would,
+    // so a left-to-right phrase keeps its title on the left. The title's
+    // 4 pixels of room lie on the side that faces the content.
+    const bool mirrored = layoutDirection() == Qt::RightToLeft;
+    const bool rightToLeftText = (m_title + m_content).isRightToLeft();
+    const bool titleOnLeft = !mirrored || !rightToLeftText;
+    if (titleOnLeft)
+        m_titleLabel->setContentsMargins(0, 0, 4, 0);
+    else
+        m_titleLabel->setContentsMargins(4, 0, 0, 0);
+    // A mirrored layout puts its first item on the right.
+    const bool titleFirst = titleOnLeft != mirrored;
+    if ((m_layout->indexOf(m_titleLabel) == 0) != titleFirst) {
+        m_layout->removeWidget(m_titleLabel);
+        m_layout->insertWidget(titleFirst ? 0 : 1, m_titleLabel);
+    }
+}
+
 void CLabelWidget::setLabelText(const QString &title, const QString &content)
 {
     m_title = title;
     m_content = content;
-    m_titleLabel->setContentsMargins(0, 0, 4, 0);
+    arrangeTexts();
     m_titleLabel->setText(title);
     m_contentLabel->setText(content);
     m_titleLabel->setVisible(!title.isEmpty());
@@ -269,6 +290,7 @@ bool CLabelWidget::eventFilter(QObject *watched, QEvent *event)
     } else if (watched == this && type == QEvent::LayoutDirectionChange) {
         if (m_typeMode == LabelWidgetClosable)
             updateLayoutMargins();
+        arrangeTexts();
     } else if (type == QEvent::EnabledChange && (watched == this || watched == m_closeBtn)) {
         if (!m_restyling) {
             m_restyling = true;

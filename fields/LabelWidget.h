@@ -123,6 +123,7 @@ private:
     void setCloseIcon(const QColor &color);
     void setCloseIconState(int state);
     void updateLayoutMargins();
+    void arrangeTexts();
     void hoverChanged(bool hovered);
 
     QLabel *m_titleLabel = nullptr;

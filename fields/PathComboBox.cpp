@@ -5,6 +5,8 @@
 #include <QtCore/QDir>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
+#include <QtWidgets/QStyleOptionComboBox>
+#include <QtWidgets/QStylePainter>
 
 namespace Tovalin {
 
@@ -40,6 +42,7 @@ void CPathComboBox::SetFilter(const QString &filter)
 void CPathComboBox::SetDirectory(const QString &directory)
 {
     m_directory = directory;
+    update();
 }
 
 void CPathComboBox::SetFileMode(QFileDialog::FileMode mode)
@@ -110,6 +113,28 @@ void CPathComboBox::keyPressEvent(QKeyEvent *event)
     if (event->key() == Qt::Key_Space && lineEdit())
         return;
     QComboBox::keyPressEvent(event);
+}
+
+// A path reads left to right in every direction, as an address does; until
+// one is chosen the box shows, greyed, where the dialog starts. Qt's
+// placeholder text would show that too, but would also keep the first path a
+// host adds from becoming current.
+void CPathComboBox::paintEvent(QPaintEvent *)
+{
+    QStylePainter painter(this);
+    painter.setPen(palette().color(QPalette::Text));
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    if (currentIndex() < 0 && !m_directory.isEmpty()) {
+        option.palette.setBrush(QPalette::ButtonText, option.palette.placeholderText());
+        option.currentText = QDir::toNativeSeparators(m_directory);
+    }
+    // A left-to-right mark first: the slashes keep their places in a
+    // right-to-left box.
+    if (!option.currentText.isEmpty())
+        option.currentText.prepend(QChar(0x200E));
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }
 
 } // namespace Tovalin

@@ -2,6 +2,7 @@
 
 #include "foundation/TableProperty.h"
 #include "itemviews/AbstractItemViewDelegate.h"
+#include "itemviews/BranchWalk.h"
 #include "itemviews/HeaderView.h"
 #include "itemviews/StyleOptionViewItemV5.h"
 #include "widgets/ScrollBar.h"
@@ -536,16 +537,6 @@ void CAbstractItemView::drawBranches(QPainter *painter, const QRect &rect, const
         return;
     }
     // As the tree view draws them, with the row's own arrow always shown.
-    const bool reverse = isRightToLeft();
-    const int indent = indentation();
-    const int outer = rootIsDecorated() ? 0 : 1;
-    int level = 0;
-    for (QModelIndex parent = index.parent(); parent.isValid() && parent != rootIndex(); parent = parent.parent())
-        ++level;
-    QRect primitive(reverse ? rect.left() : rect.right() + 1, rect.top(), indent, rect.height());
-    QModelIndex current = index.parent();
-    QModelIndex ancestor = current.parent();
-
     QStyleOptionViewItem option = viewOptions();
     QStyle::State extraFlags = QStyle::State_None;
     if (isEnabled())
@@ -554,9 +545,6 @@ void CAbstractItemView::drawBranches(QPainter *painter, const QRect &rect, const
         extraFlags |= QStyle::State_HasFocus;
     if (window()->isActiveWindow())
         extraFlags |= QStyle::State_Active;
-    const QPoint oldOrigin = painter->brushOrigin();
-    if (verticalScrollMode() == QAbstractItemView::ScrollPerPixel)
-        painter->setBrushOrigin(QPoint(0, verticalOffset()));
     if (alternatingRowColors())
         option.features.setFlag(QStyleOptionViewItem::Alternate, m_drawingAlternate);
     const bool hoverRow = selectionBehavior() == QAbstractItemView::SelectRows && option.showDecorationSelected
@@ -564,28 +552,17 @@ void CAbstractItemView::drawBranches(QPainter *painter, const QRect &rect, const
     if (selectionModel() && selectionModel()->isSelected(index))
         extraFlags |= QStyle::State_Selected;
 
-    if (level >= outer) {
-        primitive.moveLeft(reverse ? primitive.left() : primitive.left() - indent);
-        option.rect = primitive;
+    // The row's own cell, its arrow shown even without children.
+    const auto ownArrow = [&](QStyleOptionViewItem &cell, const QRect &primitive) {
+        cell.rect = primitive;
         const bool moreSiblings = model()->rowCount(index.parent()) - 1 > index.row();
-        option.state = QStyle::State_Item | extraFlags | QStyle::State_Children
-                       | (moreSiblings ? QStyle::State_Sibling : QStyle::State_None)
-                       | (isExpanded(index) ? QStyle::State_Open : QStyle::State_None);
-        option.state.setFlag(QStyle::State_MouseOver, hoverRow);
-        style()->drawPrimitive(QStyle::PE_IndicatorBranch, &option, painter, this);
-    }
-    for (--level; level >= outer; --level) {
-        primitive.moveLeft(reverse ? primitive.left() + indent : primitive.left() - indent);
-        option.rect = primitive;
-        option.state = extraFlags;
-        if (model()->rowCount(ancestor) - 1 > current.row())
-            option.state |= QStyle::State_Sibling;
-        option.state.setFlag(QStyle::State_MouseOver, hoverRow);
-        style()->drawPrimitive(QStyle::PE_IndicatorBranch, &option, painter, this);
-        current = ancestor;
-        ancestor = current.parent();
-    }
-    painter->setBrushOrigin(oldOrigin);
+        cell.state = QStyle::State_Item | extraFlags | QStyle::State_Children
+                     | (moreSiblings ? QStyle::State_Sibling : QStyle::State_None)
+                     | (isExpanded(index) ? QStyle::State_Open : QStyle::State_None);
+        cell.state.setFlag(QStyle::State_MouseOver, hoverRow);
+        style()->drawPrimitive(QStyle::PE_IndicatorBranch, &cell, painter, this);
+    };
+    CBranchWalk::Paint(this, painter, rect, index, verticalOffset(), option, extraFlags, hoverRow, ownArrow);
 }
 
 // ---- always-shown arrows -----------------------------------------------------

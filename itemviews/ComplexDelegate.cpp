@@ -1,6 +1,7 @@
 #include "itemviews/ComplexDelegate.h"
 
 #include "foundation/SvgUtils.h"
+#include "itemviews/DropListView.h"
 #include "itemviews/ItemDataRole.h"
 
 #include <QtGui/QPainter>
@@ -20,6 +21,28 @@ QStyle *styleFor(const QStyleOptionViewItem &option)
     return option.widget ? option.widget->style() : QApplication::style();
 }
 
+// Rows of a checkable drop list are check boxes whatever their own flags:
+// the list toggles them itself.
+bool hasCheckBox(const QStyleOptionViewItem &option, const QModelIndex &index)
+{
+    if (index.flags() & Qt::ItemIsUserCheckable)
+        return true;
+    const auto *list = qobject_cast<const CDropListView *>(option.widget);
+    return list && list->isCheckable();
+}
+
+// The icon in white on the selected row's fill. The drawn pixels are
+// whitened rather than the icon's fills: a line icon's unfilled shapes
+// would turn into white discs.
+QPixmap whitened(const QPixmap &pixmap)
+{
+    QPixmap white = pixmap;
+    QPainter painter(&white);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(QRect(QPoint(0, 0), white.size() / white.devicePixelRatio()), Qt::white);
+    return white;
+}
+
 // Parsing and rendering the file cost far more than painting the row: the
 // icon is made once per file, size, ratio and look and kept in Qt's pixmap
 // cache, as QIcon keeps the pixmaps it renders. A file rewritten in place
@@ -35,8 +58,9 @@ QPixmap iconPixmap(const QString &path, const QSize &size, double ratio, bool se
     QPixmap pixmap;
     if (QPixmapCache::find(key, &pixmap))
         return pixmap;
-    pixmap = selected ? GetSvgImageByDPR(SetSvgimg(path, 1.0, Qt::white), size, ratio)
-                      : GetSvgImageByDPR(path, size, ratio);
+    pixmap = GetSvgImageByDPR(path, size, ratio);
+    if (selected && !pixmap.isNull())
+        pixmap = whitened(pixmap);
     if (!pixmap.isNull())
         QPixmapCache::insert(key, pixmap);
     return pixmap;
@@ -67,7 +91,10 @@ void CComplexDelegate::drawText(QPainter *painter, const QStyleOptionViewItem &o
         return;
     QStyleOptionViewItem copy = option;
     int checkOffset = 0;
-    if (index.flags() & Qt::ItemIsUserCheckable) {
+    if (hasCheckBox(option, index)) {
+        // The style places and draws an indicator only for an option that has one.
+        copy.features |= QStyleOptionViewItem::HasCheckIndicator;
+        copy.checkState = Qt::CheckState(index.data(Qt::CheckStateRole).toInt());
         const QRect box = style->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &copy, copy.widget);
         drawCheckBox(painter, copy, index);
         checkOffset = box.width() / 2 + m_baseLeftTextPadding + 2;

@@ -697,153 +697,189 @@ void CHeaderView::paintSection(QPainter *painter, const QRect &rect, int logical
     if (!rect.isValid() || !painter)
         return;
     const int section = logicalIndex;
-    const bool rightToLeft = isRightToLeft();
     QStyleOptionViewItem itemOption;
     InitStyleOptionViewItemV4(itemOption, section);
-
     if (itemOption.features & QStyleOptionViewItem::HasCheckIndicator) {
-        QStyleOptionHeader header;
-        initStyleOption(&header);
-        header.rect = rect;
-        header.section = section;
-        header.sortIndicator = QStyleOptionHeader::None;
-        // The style may leave its clip on the painter.
+        paintCheckSection(painter, rect, section, itemOption);
+    } else {
+        const QStyleOptionHeader option = sectionOption(rect, section);
+        paintSectionBackground(painter, option, section);
+        placeSectionExtras(painter, rect, section, fontMetrics().horizontalAdvance(option.text));
+    }
+    paintSectionSeparator(painter, rect, section);
+}
+
+// A section with a check box: the header's look, the box, the check-all
+// indicator after the box and the text after the indicator.
+void CHeaderView::paintCheckSection(QPainter *painter, const QRect &rect, int section,
+                                    QStyleOptionViewItem &itemOption) const
+{
+    const bool rightToLeft = isRightToLeft();
+    QStyleOptionHeader header;
+    initStyleOption(&header);
+    header.rect = rect;
+    header.section = section;
+    header.sortIndicator = QStyleOptionHeader::None;
+    // The style may leave its clip on the painter.
+    painter->save();
+    style()->drawControl(QStyle::CE_Header, &header, painter, this);
+    painter->restore();
+    if (m_hoverSection != section)
+        itemOption.state &= ~QStyle::State_MouseOver;
+    if (m_checkAllIndicator && !m_checkAllIndicator->isHidden()) {
+        // The indicator sits right after the box, centred on it; the
+        // text follows the indicator instead of running under it.
+        const QRect check = style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &itemOption, this);
+        const int width = m_checkAllIndicator->width();
+        const int top = check.center().y() - m_checkAllIndicator->height() / 2;
+        m_checkAllIndicator->move(rightToLeft ? check.left() - width : check.right() + 1, top);
+        const QString text = itemOption.text;
+        const bool hasText = itemOption.features & QStyleOptionViewItem::HasDisplay;
+        itemOption.features &= ~QStyleOptionViewItem::HasDisplay;
+        itemOption.text.clear();
         painter->save();
-        style()->drawControl(QStyle::CE_Header, &header, painter, this);
+        style()->drawControl(QStyle::CE_ItemViewItem, &itemOption, painter, this);
         painter->restore();
-        if (m_hoverSection != section)
-            itemOption.state &= ~QStyle::State_MouseOver;
-        if (m_checkAllIndicator && !m_checkAllIndicator->isHidden()) {
-            // The indicator sits right after the box, centred on it; the
-            // text follows the indicator instead of running under it.
-            const QRect check = style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &itemOption, this);
-            const int width = m_checkAllIndicator->width();
-            const int top = check.center().y() - m_checkAllIndicator->height() / 2;
-            m_checkAllIndicator->move(rightToLeft ? check.left() - width : check.right() + 1, top);
-            const QString text = itemOption.text;
-            const bool hasText = itemOption.features & QStyleOptionViewItem::HasDisplay;
-            itemOption.features &= ~QStyleOptionViewItem::HasDisplay;
-            itemOption.text.clear();
+        if (hasText) {
+            QRect textRect = rect;
+            if (rightToLeft)
+                textRect.setRight(check.left() - width - 4);
+            else
+                textRect.setLeft(check.right() + 1 + width + 4);
+            // Drawn as a header label, so the text takes the section's
+            // colour from the style like its neighbours' texts.
+            QStyleOptionHeader label = header;
+            label.rect = textRect;
+            label.text = fontMetrics().elidedText(text, Qt::ElideRight, textRect.width());
+            label.textAlignment = itemOption.displayAlignment;
+            label.icon = QIcon();
             painter->save();
-            style()->drawControl(QStyle::CE_ItemViewItem, &itemOption, painter, this);
-            painter->restore();
-            if (hasText) {
-                QRect textRect = rect;
-                if (rightToLeft)
-                    textRect.setRight(check.left() - width - 4);
-                else
-                    textRect.setLeft(check.right() + 1 + width + 4);
-                painter->save();
-                painter->setPen(itemOption.palette.color(isEnabled() ? QPalette::Normal : QPalette::Disabled, QPalette::Text));
-                painter->drawText(textRect, int(QStyle::visualAlignment(layoutDirection(), itemOption.displayAlignment)),
-                                  fontMetrics().elidedText(text, Qt::ElideRight, textRect.width()));
-                painter->restore();
-            }
-        } else {
-            painter->save();
-            style()->drawControl(QStyle::CE_ItemViewItem, &itemOption, painter, this);
+            style()->drawControl(QStyle::CE_HeaderLabel, &label, painter, this);
             painter->restore();
         }
     } else {
-        const QAbstractItemModel *itemModel = model();
-        QStyleOptionHeader option;
-        initStyleOption(&option);
-        option.rect = rect;
-        option.section = section;
-        QStyle::State state = QStyle::State_None;
-        if (isEnabled())
-            state |= QStyle::State_Enabled;
-        if (window()->isActiveWindow())
-            state |= QStyle::State_Active;
-        if (sectionsClickable()) {
-            if (section == m_hoverSection)
-                state |= QStyle::State_MouseOver;
-            if (section == m_pressedSection) {
-                state |= QStyle::State_Sunken;
-            } else if (highlightSections() && selectionModel()) {
-                const bool selected = orientation() == Qt::Horizontal
-                                          ? selectionModel()->columnIntersectsSelection(section, rootIndex())
-                                          : selectionModel()->rowIntersectsSelection(section, rootIndex());
-                if (selected)
-                    state |= QStyle::State_On;
-            }
-        }
-        option.state |= state;
-        const QVariant alignment = itemModel ? itemModel->headerData(section, orientation(), Qt::TextAlignmentRole) : QVariant();
-        option.textAlignment = alignment.isValid() ? Qt::Alignment(alignment.toInt()) : defaultAlignment();
-        option.iconAlignment = Qt::AlignVCenter;
-        option.text = itemModel ? itemModel->headerData(section, orientation(), Qt::DisplayRole).toString() : QString();
-
-        int margin = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
-        if (isSortIndicatorShown() && isSortEnable(section)
-            && (style()->styleHint(QStyle::SH_Header_ArrowAlignment, nullptr, this) & Qt::AlignVCenter))
-            margin += style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, this);
-        if (textElideMode() != Qt::ElideNone) {
-            int room = 0;
-            if (textElideMode() == Qt::ElideRight) {
-                room = CalIconSectionSize(section);
-                if (room == 0)
-                    room = 15;
-            }
-            option.text = fontMetrics().elidedText(option.text, textElideMode(), rect.width() - margin - room);
-        }
-
-        if (itemModel) {
-            const QVariant decoration = itemModel->headerData(section, orientation(), Qt::DecorationRole);
-            option.icon = qvariant_cast<QIcon>(decoration);
-            if (option.icon.isNull())
-                option.icon = QIcon(qvariant_cast<QPixmap>(decoration));
-            const QVariant foreground = itemModel->headerData(section, orientation(), Qt::ForegroundRole);
-            if (foreground.canConvert<QBrush>())
-                option.palette.setBrush(QPalette::ButtonText, qvariant_cast<QBrush>(foreground));
-        }
         painter->save();
-        const QVariant background = itemModel ? itemModel->headerData(section, orientation(), Qt::BackgroundRole) : QVariant();
-        if (background.canConvert<QBrush>()) {
-            option.palette.setBrush(QPalette::Button, qvariant_cast<QBrush>(background));
-            option.palette.setBrush(QPalette::Window, qvariant_cast<QBrush>(background));
-            painter->setBrushOrigin(option.rect.topLeft());
-        }
-        option.position = QStyleOptionHeader::OnlyOneSection;
-        option.selectedPosition = QStyleOptionHeader::NextAndPreviousAreSelected;
-        option.sortIndicator = QStyleOptionHeader::None;
-        option.orientation = orientation();
-        style()->drawControl(QStyle::CE_Header, &option, painter, this);
-        painter->restore();
-
-        const int textWidth = fontMetrics().horizontalAdvance(option.text);
-        const int centreY = rect.center().y();
-        painter->save();
-        const struTipsLabel *tips = m_tipsLabels.value(section);
-        const int tipsWidth = tips ? tips->label->width() : 0;
-        if (tips) {
-            CLabel *label = tips->label;
-            const int x = rightToLeft ? rect.right() - textWidth - label->width() - 16 : rect.left() + textWidth + 16;
-            label->move(x, centreY - label->height() / 2 + 2);
-        }
-        const QString image = sortImage(section);
-        if (!image.isEmpty()) {
-            const int x = rightToLeft ? rect.right() - textWidth - 36 - tipsWidth : rect.left() + textWidth + 12 + tipsWidth;
-            const QRect iconRect(x, centreY - 10, kIconSize.width(), kIconSize.height());
-            const QPixmap pixmap = GetSvgImageByDPR(image, kIconSize, devicePixelRatioF());
-            style()->drawItemPixmap(painter, iconRect, Qt::AlignCenter, pixmap);
-        }
-        if (CIconPushButton *filter = m_filterButtons.value(section)) {
-            const int x = rightToLeft ? rect.left() + 12 : rect.right() - filter->width() - 12;
-            filter->move(x, centreY - filter->height() / 2 + 2);
-        }
+        style()->drawControl(QStyle::CE_ItemViewItem, &itemOption, painter, this);
         painter->restore();
     }
+}
 
-    // The separator goes over the section's background, so the style's
-    // fill cannot hide it.
-    if (section != lastVisibleSection()) {
-        painter->save();
-        painter->setPen(QPen(CTableProperty::Instance().m_TableSpliterColor, 1));
-        const int x = rightToLeft ? rect.left() : rect.right();
-        painter->drawLine(x, rect.center().y() - 8, x, rect.center().y() + 8);
-        painter->restore();
+// The header option of a plain section: its state, alignment, text elided
+// to leave room for the section's icons, icon and text colour.
+QStyleOptionHeader CHeaderView::sectionOption(const QRect &rect, int section) const
+{
+    const QAbstractItemModel *itemModel = model();
+    QStyleOptionHeader option;
+    initStyleOption(&option);
+    option.rect = rect;
+    option.section = section;
+    QStyle::State state = QStyle::State_None;
+    if (isEnabled())
+        state |= QStyle::State_Enabled;
+    if (window()->isActiveWindow())
+        state |= QStyle::State_Active;
+    if (sectionsClickable()) {
+        if (section == m_hoverSection)
+            state |= QStyle::State_MouseOver;
+        if (section == m_pressedSection) {
+            state |= QStyle::State_Sunken;
+        } else if (highlightSections() && selectionModel()) {
+            const bool selected = orientation() == Qt::Horizontal
+                                      ? selectionModel()->columnIntersectsSelection(section, rootIndex())
+                                      : selectionModel()->rowIntersectsSelection(section, rootIndex());
+            if (selected)
+                state |= QStyle::State_On;
+        }
     }
+    option.state |= state;
+    const QVariant alignment = itemModel ? itemModel->headerData(section, orientation(), Qt::TextAlignmentRole) : QVariant();
+    option.textAlignment = alignment.isValid() ? Qt::Alignment(alignment.toInt()) : defaultAlignment();
+    option.iconAlignment = Qt::AlignVCenter;
+    option.text = itemModel ? itemModel->headerData(section, orientation(), Qt::DisplayRole).toString() : QString();
+
+    int margin = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
+    if (isSortIndicatorShown() && isSortEnable(section)
+        && (style()->styleHint(QStyle::SH_Header_ArrowAlignment, nullptr, this) & Qt::AlignVCenter))
+        margin += style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, this);
+    if (textElideMode() != Qt::ElideNone) {
+        int room = 0;
+        if (textElideMode() == Qt::ElideRight) {
+            room = CalIconSectionSize(section);
+            if (room == 0)
+                room = 15;
+        }
+        option.text = fontMetrics().elidedText(option.text, textElideMode(), rect.width() - margin - room);
+    }
+
+    if (itemModel) {
+        const QVariant decoration = itemModel->headerData(section, orientation(), Qt::DecorationRole);
+        option.icon = qvariant_cast<QIcon>(decoration);
+        if (option.icon.isNull())
+            option.icon = QIcon(qvariant_cast<QPixmap>(decoration));
+        const QVariant foreground = itemModel->headerData(section, orientation(), Qt::ForegroundRole);
+        if (foreground.canConvert<QBrush>())
+            option.palette.setBrush(QPalette::ButtonText, qvariant_cast<QBrush>(foreground));
+    }
+    return option;
+}
+
+// The section's look under the style, on the model's background.
+void CHeaderView::paintSectionBackground(QPainter *painter, QStyleOptionHeader option, int section) const
+{
+    const QAbstractItemModel *itemModel = model();
+    painter->save();
+    const QVariant background = itemModel ? itemModel->headerData(section, orientation(), Qt::BackgroundRole) : QVariant();
+    if (background.canConvert<QBrush>()) {
+        option.palette.setBrush(QPalette::Button, qvariant_cast<QBrush>(background));
+        option.palette.setBrush(QPalette::Window, qvariant_cast<QBrush>(background));
+        painter->setBrushOrigin(option.rect.topLeft());
+    }
+    option.position = QStyleOptionHeader::OnlyOneSection;
+    option.selectedPosition = QStyleOptionHeader::NextAndPreviousAreSelected;
+    option.sortIndicator = QStyleOptionHeader::None;
+    option.orientation = orientation();
+    style()->drawControl(QStyle::CE_Header, &option, painter, this);
+    painter->restore();
+}
+
+// The tips label, the sort image and the filter button beside the text.
+void CHeaderView::placeSectionExtras(QPainter *painter, const QRect &rect, int section, int textWidth) const
+{
+    const bool rightToLeft = isRightToLeft();
+    const int centreY = rect.center().y();
+    painter->save();
+    const struTipsLabel *tips = m_tipsLabels.value(section);
+    const int tipsWidth = tips ? tips->label->width() : 0;
+    if (tips) {
+        CLabel *label = tips->label;
+        const int x = rightToLeft ? rect.right() - textWidth - label->width() - 16 : rect.left() + textWidth + 16;
+        label->move(x, centreY - label->height() / 2 + 2);
+    }
+    const QString image = sortImage(section);
+    if (!image.isEmpty()) {
+        const int x = rightToLeft ? rect.right() - textWidth - 36 - tipsWidth : rect.left() + textWidth + 12 + tipsWidth;
+        const QRect iconRect(x, centreY - 10, kIconSize.width(), kIconSize.height());
+        const QPixmap pixmap = GetSvgImageByDPR(image, kIconSize, devicePixelRatioF());
+        style()->drawItemPixmap(painter, iconRect, Qt::AlignCenter, pixmap);
+    }
+    if (CIconPushButton *filter = m_filterButtons.value(section)) {
+        const int x = rightToLeft ? rect.left() + 12 : rect.right() - filter->width() - 12;
+        filter->move(x, centreY - filter->height() / 2 + 2);
+    }
+    painter->restore();
+}
+
+// The separator goes over the section's background, so the style's fill
+// cannot hide it.
+void CHeaderView::paintSectionSeparator(QPainter *painter, const QRect &rect, int section) const
+{
+    if (section == lastVisibleSection())
+        return;
+    painter->save();
+    painter->setPen(QPen(CTableProperty::Instance().m_TableSpliterColor, 1));
+    const int x = isRightToLeft() ? rect.left() : rect.right();
+    painter->drawLine(x, rect.center().y() - 8, x, rect.center().y() + 8);
+    painter->restore();
 }
 
 } // namespace Tovalin

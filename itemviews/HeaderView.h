@@ -92,6 +92,12 @@ private slots:
     void OnRowsReordered();
 
 private:
+    void paintCheckSection(QPainter *painter, const QRect &rect, int section, QStyleOptionViewItem &itemOption) const;
+    QStyleOptionHeader sectionOption(const QRect &rect, int section) const;
+    void paintSectionBackground(QPainter *painter, QStyleOptionHeader option, int section) const;
+    void placeSectionExtras(QPainter *painter, const QRect &rect, int section, int textWidth) const;
+    void paintSectionSeparator(QPainter *painter, const QRect &rect, int section) const;
+
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;

@@ -7,17 +7,10 @@
 
 #include "Button/LinkButton.h"
 #include "Button/PushButton.h"
-#include "calendar/DateTimeEdit.h"
-#include "calendar/SeDateEdit.h"
-#include "calendar/SeDateTimeEdit.h"
-#include "calendar/YearMonthDayEdit.h"
-#include "fields/BaseComboBox.h"
-#include "foundation/MultiPairData.h"
-#include "foundation/RegExpValidator.h"
 #include "charts/ProgressBar.h"
 #include "foundation/TableProperty.h"
 #include "itemviews/AbstractItemView.h"
-#include "widgets/LineEdit.h"
+#include "itemviews/TableCellEditors.h"
 #include "widgets/ToolTip.h"
 
 #include <QtGui/QCursor>
@@ -35,6 +28,8 @@
 #include <QtWidgets/QStyleOptionButton>
 #include <QtWidgets/QStyleOptionProgressBar>
 
+#include <algorithm>
+
 namespace Tovalin {
 
 namespace {
@@ -43,25 +38,15 @@ const int kLeadingGap = 12;
 const int kButtonWidth = 110;
 const int kButtonHeight = 30;
 const int kLineHeight = 20;
+const int kLinesTop = 7;
+const int kDashTop = 8;
+// Room above and below a cell button, so the row holds it whole.
+const int kButtonPadding = 3;
 // QStandardItem keeps its item flags as an integer under this role.
 const int kItemFlagsRole = Qt::UserRole - 1;
 
 const CItemDataRole kPixmapRoles[] = {PixmapRole, SecondPixmapRole, ThirdPixmapRole};
 const int kToolTipWidth = 270;
-// Marks the date fields this delegate made, so a focus loss of their inner
-// edit can find the editor the view knows.
-const char kCellEditorProperty[] = "tovalinCellEditor";
-// Marks every editor this delegate made. The view hands editors out as index
-// widgets too, and painting places index widgets; an editor keeps the
-// geometry the view gave it.
-const char kMadeEditorProperty[] = "tovalinMadeEditor";
-
-template <typename Editor>
-Editor *madeEditor(Editor *editor)
-{
-    editor->setProperty(kMadeEditorProperty, true);
-    return editor;
-}
 
 bool present(const QModelIndex &index, int role)
 {
@@ -294,7 +279,7 @@ void CTableDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option
     const bool ownWidget = present(index, ChildWidgetRole);
     if (auto view = qobject_cast<const QAbstractItemView *>(filled.widget)) {
         if (QWidget *widget = view->indexWidget(index)) {
-            if (!ownWidget && !widget->property(kMadeEditorProperty).toBool()) {
+            if (!ownWidget && !CTableCellEditors::IsMade(widget)) {
                 const QRect &cell = filled.rect;
                 widget->setFixedSize(cell.width() - 24, cell.height() - 8);
                 if (view->layoutDirection() == Qt::RightToLeft)
@@ -338,7 +323,10 @@ void CTableDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option
         painter->setPen(textColor);
         painter->setFont(copy.font);
         const QRect &cell = copy.rect;
-        painter->drawText(QRect(cell.left() + kLeadingGap, cell.top() + 8, cell.width() - 24, cell.height()),
+        // 8 pixels down where the row holds the dash so; a lower row keeps
+        // the dash whole, centred.
+        const int top = std::min(kDashTop, std::max(0, (cell.height() - QFontMetrics(copy.font).height()) / 2));
+        painter->drawText(QRect(cell.left() + kLeadingGap, cell.top() + top, cell.width() - 24, cell.height() - top),
                           Qt::AlignLeft, QStringLiteral("--"));
     }
     if (!captionFirst) {
@@ -499,7 +487,10 @@ void CTableDelegate::paintTextLines(QPainter *painter, const QStyleOptionViewIte
     const QStringList lines = index.data(TextSegmentsRole).toStringList();
     const QVariantList colors = index.data(TextSegmentColorsRole).toList();
     const bool rtl = directionOf(option) == Qt::RightToLeft;
-    int top = option.rect.top() + 7;
+    // 7 pixels down where the row holds every line so; a lower row keeps
+    // the lines whole, centred as a block.
+    int top = option.rect.top()
+        + std::min(kLinesTop, std::max(0, (option.rect.height() - kLineHeight * int(lines.size())) / 2));
     for (int k = 0; k < lines.size(); ++k, top += kLineHeight) {
         const QStyleOptionViewItem line = prepared(option, index);
         const QRect &cell = line.rect;
@@ -611,6 +602,14 @@ QSize CTableDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelI
         if (count >= 2)
             size.rheight() += kLineHeight * (count - 1);
         break;
+    }
+    // A cell button keeps its fixed height: its row grows to hold it.
+    for (int column = 0; column < columns; ++column) {
+        const QModelIndex cell = index.sibling(index.row(), column);
+        if (present(cell, ButtonTextRole) || present(cell, ButtonShowRole)) {
+            size.setHeight(std::max(size.height(), kButtonHeight + 2 * kButtonPadding));
+            break;
+        }
     }
     return size;
 }
@@ -768,148 +767,29 @@ QWidget *CTableDelegate::createEditor(QWidget *parent, const QStyleOptionViewIte
 {
     if (!index.isValid())
         return nullptr;
-    const QVariant choices = index.data(EditorChoicesRole);
-    if (choices.isValid()) {
-        auto box = new CBaseComboBox(parent);
-        const bool plain = choices.userType() == QMetaType::QStringList;
-        QVariantList pairs;
-        if (plain) {
-            for (const QString &text : choices.toStringList())
-                box->addItem(text);
-        } else {
-            pairs = choices.toList();
-            for (const QVariant &item : pairs) {
-                const CMultiPairData data = item.value<CMultiPairData>();
-                box->addItem(data.GetPairData(1).value<QIcon>(), data.GetPairData(0).toString(),
-                             data.GetPairData(static_cast<int>(EditorChoiceDataRole)));
-            }
-        }
-        const QVariant current = index.data(EditorCurrentIndexRole);
-        if (current.isValid()) {
-            box->setCurrentIndex(current.toInt());
-        } else {
-            const QString text = index.data(Qt::DisplayRole).toString();
-            const int found = box->findData(text, Qt::DisplayRole, Qt::MatchFixedString);
-            if (found >= 0) {
-                box->setCurrentIndex(found);
-            } else {
-                box->addItem(text);
-                box->setCurrentIndex(box->count() - 1);
-                // The cell's text stays among its choices from now on.
-                if (auto model = const_cast<QAbstractItemModel *>(index.model())) {
-                    if (plain) {
-                        model->setData(index, choices.toStringList() << text, EditorChoicesRole);
-                    } else {
-                        CMultiPairData added;
-                        added.InsertPairData(0, text);
-                        pairs.append(QVariant::fromValue(added));
-                        model->setData(index, pairs, EditorChoicesRole);
-                    }
-                }
-            }
-        }
-        box->setFixedSize(option.rect.size());
-        return madeEditor(box);
-    }
-    if (index.data(EditorDateTimeRole).isValid()) {
-        auto field = new CDateTimeEdit(parent);
-        const QDate date = index.data(EditorDateTimeRole).toDateTime().date();
-        if (date.isValid())
-            field->SetDateTime(QDateTime(date, QTime(0, 0)));
-        else
-            field->DateTimeEdit()->clearValue();
-        field->setProperty(kCellEditorProperty, true);
-        field->DateTimeEdit()->installEventFilter(const_cast<CTableDelegate *>(this));
-        return madeEditor(field);
-    }
-    if (index.data(EditorDateRole).isValid()) {
-        auto field = new CYearMonthDayEdit(parent);
-        const QDate date = index.data(EditorDateRole).toDate();
-        if (date.isValid())
-            field->SetDate(date);
-        else
-            field->DateEdit()->clearValue();
-        field->setProperty(kCellEditorProperty, true);
-        field->DateEdit()->installEventFilter(const_cast<CTableDelegate *>(this));
-        return madeEditor(field);
-    }
-    auto edit = new CLineEdit(parent);
-    const QRegExp pattern = index.data(EditorRegExpRole).toRegExp();
-    const QVariant limit = index.data(EditorMaxLengthRole);
-    const int maxLength = limit.isValid() ? limit.toInt() : -1;
-    if (!pattern.isEmpty())
-        edit->setValidator(new CRegExpValidator(maxLength, pattern, edit));
-    else if (maxLength != -1)
-        edit->setValidator(new CRegExpValidator(maxLength, edit));
-    edit->setText(index.data(Qt::DisplayRole).toString());
-    return madeEditor(edit);
+    return CTableCellEditors::Create(parent, option, index, const_cast<CTableDelegate *>(this));
 }
 
 void CTableDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
 {
     if (!editor || !index.isValid())
         return;
-    if (index.data(EditorChoicesRole).isValid())
-        return;
-    if (index.data(EditorDateTimeRole).isValid()) {
-        if (auto field = qobject_cast<SingleDateTimeEdit *>(editor)) {
-            const QDateTime value = index.data(EditorDateTimeRole).toDateTime();
-            // A cell without a date opens empty rather than at now.
-            if (value.isValid())
-                field->SetDateTime(value);
-            else
-                field->DateTimeEdit()->clearValue();
-        }
-        return;
-    }
-    if (index.data(EditorDateRole).isValid()) {
-        if (auto field = qobject_cast<SingleDateEdit *>(editor)) {
-            const QDate value = index.data(EditorDateRole).toDate();
-            if (value.isValid())
-                field->SetDate(value);
-            else
-                field->DateEdit()->clearValue();
-        }
-        return;
-    }
-    CAbstractItemViewDelegate::setEditorData(editor, index);
+    if (!CTableCellEditors::Load(editor, index))
+        CAbstractItemViewDelegate::setEditorData(editor, index);
 }
 
 void CTableDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const
 {
     if (!editor || !model || !index.isValid())
         return;
-    if (index.data(EditorChoicesRole).isValid()) {
-        auto box = qobject_cast<QComboBox *>(editor);
-        if (!box)
-            return;
-        const int current = box->currentIndex();
-        model->setData(index, box->currentText(), Qt::EditRole);
-        model->setData(index, box->itemIcon(current), Qt::DecorationRole);
-        model->setData(index, current, EditorCurrentIndexRole);
-        const QVariant data = box->itemData(current, Qt::UserRole);
-        if (data.isValid())
-            model->setData(index, data, EditorChoiceDataRole);
+    switch (CTableCellEditors::Store(editor, model, index)) {
+    case CTableCellEditors::ChoiceStored:
         emit const_cast<CTableDelegate *>(this)->signalComboBoxTextChanged(index);
         return;
-    }
-    if (index.data(EditorDateTimeRole).isValid()) {
-        if (auto field = qobject_cast<SingleDateTimeEdit *>(editor)) {
-            const QDateTime value = field->GetDateTime();
-            model->setData(index, value, EditorDateTimeRole);
-            model->setData(index, value.isValid() ? value.toString(field->DateTimeEdit()->displayFormat()) : QString(),
-                           Qt::EditRole);
-        }
+    case CTableCellEditors::Handled:
         return;
-    }
-    if (index.data(EditorDateRole).isValid()) {
-        if (auto field = qobject_cast<SingleDateEdit *>(editor)) {
-            const QDate value = field->DateEdit()->date();
-            model->setData(index, value, EditorDateRole);
-            model->setData(index, value.isValid() ? value.toString(field->DateEdit()->displayFormat()) : QString(),
-                           Qt::EditRole);
-        }
-        return;
+    case CTableCellEditors::PlainCell:
+        break;
     }
     CAbstractItemViewDelegate::setModelData(editor, model, index);
     emit const_cast<CTableDelegate *>(this)->signalEditingFinished(index);
@@ -935,10 +815,7 @@ void CTableDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionVie
 
 bool CTableDelegate::eventFilter(QObject *object, QEvent *event)
 {
-    auto inner = qobject_cast<QWidget *>(object);
-    QWidget *field = inner ? inner->parentWidget() : nullptr;
-    while (field && !field->property(kCellEditorProperty).toBool())
-        field = field->parentWidget();
+    QWidget *field = CTableCellEditors::DateFieldOf(object);
     if (!field)
         return CAbstractItemViewDelegate::eventFilter(object, event);
     // The date fields take focus in their inner edit, so the view never sees

@@ -2,6 +2,7 @@
 
 #include "foundation/FrameFoucsProxyStyle.h"
 #include "foundation/TableProperty.h"
+#include "itemviews/BranchWalk.h"
 #include "itemviews/ItemDataRole.h"
 #include "itemviews/MoreRightPixmapDelegate.h"
 
@@ -281,30 +282,15 @@ bool CTableView::hoveringBranchOf(const QModelIndex &index) const
     return under.row() == index.row() && under.parent() == index.parent();
 }
 
-void CTableView::drawRow(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+// The visible sections of the columns the viewport shows, in visual order,
+// with the nearest visible section outside on either side (-1 without).
+QVector<int> CTableView::paintedSections(bool spanning, int &before, int &after) const
 {
-    QAbstractItemModel *itemModel = model();
     QHeaderView *head = header();
-    if (!painter || !itemModel || !index.isValid())
-        return;
-    const QModelIndex parent = index.parent();
-    const QModelIndex first = index.sibling(index.row(), 0);
-    const QModelIndex current = currentIndex();
-    const QModelIndex hover = m_hoverIndex;
-    const bool reverse = isRightToLeft();
-    const QStyle::State rowState = option.state;
-    const bool enabled = rowState & QStyle::State_Enabled;
-    const bool spanning = isFirstColumnSpanned(index.row(), parent);
-    const int y = option.rect.y();
-    const int height = option.rect.height();
     const int count = head->count();
-    const int row = index.row();
-    const CTableProperty &property = CTableProperty::Instance();
-
-    // The painted columns: those the viewport shows.
     int left = head->visualIndexAt(0);
     int right = head->visualIndexAt(viewport()->width() - 1);
-    if (reverse) {
+    if (isRightToLeft()) {
         left = left < 0 ? count - 1 : left;
         right = right < 0 ? 0 : right;
     } else {
@@ -316,16 +302,131 @@ void CTableView::drawRow(QPainter *painter, const QStyleOptionViewItem &option, 
     if (spanning)
         left = right = head->visualIndex(0);
 
-    // A focused editor in the row keeps the whole row active.
-    bool editorFocus = false;
-    if (current.row() == row) {
-        QWidget *focus = QApplication::focusWidget();
-        for (int column = 0; focus && column < count && !editorFocus; ++column) {
-            QWidget *editor = indexWidget(itemModel->index(row, column, parent));
-            editorFocus = editor && (editor == focus || editor->isAncestorOf(focus));
-        }
+    QVector<int> sections;
+    before = -1;
+    after = -1;
+    for (int visual = left - 1; visual >= 0 && before < 0; --visual) {
+        if (!head->isSectionHidden(head->logicalIndex(visual)))
+            before = head->logicalIndex(visual);
     }
+    for (int visual = left; visual < count; ++visual) {
+        const int logical = head->logicalIndex(visual);
+        if (head->isSectionHidden(logical))
+            continue;
+        if (visual > right) {
+            after = logical;
+            break;
+        }
+        sections.append(logical);
+    }
+    return sections;
+}
 
+// A focused editor in the row keeps the whole row active.
+bool CTableView::editorFocusInRow(const QModelIndex &index) const
+{
+    if (currentIndex().row() != index.row())
+        return false;
+    QWidget *focus = QApplication::focusWidget();
+    const int count = header()->count();
+    for (int column = 0; focus && column < count; ++column) {
+        QWidget *editor = indexWidget(model()->index(index.row(), column, index.parent()));
+        if (editor && (editor == focus || editor->isAncestorOf(focus)))
+            return true;
+    }
+    return false;
+}
+
+// Where a section's cell lies in the viewport: a spanning row's first cell
+// reaches over every column.
+void CTableView::cellSpan(int section, bool spanning, int &position, int &width) const
+{
+    QHeaderView *head = header();
+    position = columnViewportPosition(section);
+    width = head->sectionSize(section);
+    if (!spanning)
+        return;
+    const int last = head->logicalIndex(head->count() - 1);
+    if (isRightToLeft()) {
+        width += position - columnViewportPosition(last);
+        position = columnViewportPosition(last);
+    } else {
+        width = columnViewportPosition(last) + head->sectionSize(last) - position;
+    }
+}
+
+// The panel under a cell. The tree column's branch part takes the row's
+// selection, the cell's own part never does: the delegate paints it.
+void CTableView::paintCellPanel(QPainter *painter, QStyleOptionViewItem &opt, const QModelIndex &index,
+                                bool treeCell, const QRect &cell, bool childRow) const
+{
+    const QStyle::State saved = opt.state;
+    if (!treeCell) {
+        opt.state &= ~QStyle::State_Selected;
+        opt.rect = cell;
+        style()->drawPrimitive(QStyle::PE_PanelItemViewRow, &opt, painter, this);
+        opt.state = saved;
+        return;
+    }
+    const bool reverse = isRightToLeft();
+    const int indent = rowIndentation(index);
+    const QRect branches(reverse ? cell.x() + cell.width() - indent : cell.x(), cell.y(), indent, cell.height());
+    const bool clip = branches.width() > cell.width();
+    if (clip) {
+        painter->save();
+        painter->setClipRect(cell);
+    }
+    opt.rect = branches;
+    style()->drawPrimitive(QStyle::PE_PanelItemViewRow, &opt, painter, this);
+    opt.state &= ~QStyle::State_Selected;
+    opt.rect.setRect(reverse ? cell.x() : cell.x() + indent, cell.y(), cell.width() - indent, cell.height());
+    style()->drawPrimitive(QStyle::PE_PanelItemViewRow, &opt, painter, this);
+    opt.state = saved;
+    if (!childRow && indentation() != 0)
+        drawBranches(painter, branches, index);
+    if (clip)
+        painter->restore();
+}
+
+// The focus frame over the whole current row.
+void CTableView::paintRowFocus(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    QHeaderView *head = header();
+    QStyleOptionFocusRect focusOption;
+    focusOption.QStyleOption::operator=(option);
+    focusOption.state |= QStyle::State_KeyboardFocusChange;
+    const bool enabled = option.state & QStyle::State_Enabled;
+    const QPalette::ColorGroup group = enabled ? QPalette::Normal : QPalette::Disabled;
+    const bool rowSelected = selectionModel() && selectionModel()->isSelected(index);
+    focusOption.backgroundColor = option.palette.color(group, rowSelected ? QPalette::Highlight : QPalette::Window);
+    int x = 0;
+    if (!option.showDecorationSelected)
+        x = head->sectionPosition(0) + rowIndentation(index);
+    const QRect focusRect(x - head->offset(), option.rect.y(), head->length() - x, option.rect.height());
+    focusOption.rect = style()->visualRect(layoutDirection(), viewport()->rect(), focusRect);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focusOption, painter);
+}
+
+void CTableView::drawRow(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    QAbstractItemModel *itemModel = model();
+    QHeaderView *head = header();
+    if (!painter || !itemModel || !index.isValid())
+        return;
+    const QModelIndex parent = index.parent();
+    const QModelIndex first = index.sibling(index.row(), 0);
+    const QModelIndex current = currentIndex();
+    const QModelIndex hover = m_hoverIndex;
+    const QStyle::State rowState = option.state;
+    const bool enabled = rowState & QStyle::State_Enabled;
+    const bool spanning = isFirstColumnSpanned(index.row(), parent);
+    const int y = option.rect.y();
+    const int height = option.rect.height();
+    const int count = head->count();
+    const int row = index.row();
+    const CTableProperty &property = CTableProperty::Instance();
+
+    const bool editorFocus = editorFocusInRow(index);
     const bool childRow = isChildRow(first);
     if (childRow) {
         painter->save();
@@ -344,25 +445,9 @@ void CTableView::drawRow(QPainter *painter, const QStyleOptionViewItem &option, 
     const bool branchHovered = isDecorationRect(viewport()->mapFromGlobal(QCursor::pos()));
     const bool odd = alternatingRowColors() && (visibleRowNumber(first) & 1);
 
-    // Visible sections in visual order, with their neighbours outside.
-    QVector<int> sections;
     int before = -1;
     int after = -1;
-    for (int visual = left - 1; visual >= 0 && before < 0; --visual) {
-        if (!head->isSectionHidden(head->logicalIndex(visual)))
-            before = head->logicalIndex(visual);
-    }
-    for (int visual = left; visual < count; ++visual) {
-        const int logical = head->logicalIndex(visual);
-        if (head->isSectionHidden(logical))
-            continue;
-        if (visual > right) {
-            after = logical;
-            break;
-        }
-        sections.append(logical);
-    }
-
+    const QVector<int> sections = paintedSections(spanning, before, after);
     const int treeColumn = treeLogicalColumn();
     for (int i = 0; i < sections.size(); ++i) {
         const int section = sections.at(i);
@@ -378,17 +463,9 @@ void CTableView::drawRow(QPainter *painter, const QStyleOptionViewItem &option, 
         else
             place = QStyleOptionViewItem::Middle;
 
-        int position = columnViewportPosition(section);
-        int width = head->sectionSize(section);
-        if (spanning) {
-            const int last = head->logicalIndex(count - 1);
-            if (reverse) {
-                width += position - columnViewportPosition(last);
-                position = columnViewportPosition(last);
-            } else {
-                width = columnViewportPosition(last) + head->sectionSize(last) - position;
-            }
-        }
+        int position = 0;
+        int width = 0;
+        cellSpan(section, spanning, position, width);
 
         const QModelIndex cell = itemModel->index(row, section, parent);
         if (!cell.isValid())
@@ -421,50 +498,13 @@ void CTableView::drawRow(QPainter *painter, const QStyleOptionViewItem &option, 
                              alternatingRowColors() && !plain ? odd
                                                               : bool(option.features & QStyleOptionViewItem::Alternate));
 
-        if (section == treeColumn) {
-            const int indent = rowIndentation(index);
-            const QRect branches(reverse ? position + width - indent : position, y, indent, height);
-            const bool clip = branches.width() > width;
-            if (clip) {
-                painter->save();
-                painter->setClipRect(QRect(position, y, width, height));
-            }
-            opt.rect = branches;
-            style()->drawPrimitive(QStyle::PE_PanelItemViewRow, &opt, painter, this);
-            const QStyle::State saved = opt.state;
-            opt.state &= ~QStyle::State_Selected;
-            opt.rect.setRect(reverse ? position : position + indent, y, width - indent, height);
-            style()->drawPrimitive(QStyle::PE_PanelItemViewRow, &opt, painter, this);
-            opt.state = saved;
-            if (!childRow && indentation() != 0)
-                drawBranches(painter, branches, index);
-            if (clip)
-                painter->restore();
-        } else {
-            const QStyle::State saved = opt.state;
-            opt.state &= ~QStyle::State_Selected;
-            opt.rect.setRect(position, y, width, height);
-            style()->drawPrimitive(QStyle::PE_PanelItemViewRow, &opt, painter, this);
-            opt.state = saved;
-        }
+        paintCellPanel(painter, opt, index, section == treeColumn, QRect(position, y, width, height), childRow);
         if (QAbstractItemDelegate *delegate = itemDelegate(cell))
             delegate->paint(painter, opt, cell);
     }
 
-    if (rowFocus) {
-        QStyleOptionFocusRect focusOption;
-        focusOption.QStyleOption::operator=(option);
-        focusOption.state |= QStyle::State_KeyboardFocusChange;
-        const QPalette::ColorGroup group = enabled ? QPalette::Normal : QPalette::Disabled;
-        const bool rowSelected = selectionModel() && selectionModel()->isSelected(index);
-        focusOption.backgroundColor = option.palette.color(group, rowSelected ? QPalette::Highlight : QPalette::Window);
-        int x = 0;
-        if (!option.showDecorationSelected)
-            x = head->sectionPosition(0) + rowIndentation(index);
-        const QRect focusRect(x - head->offset(), y, head->length() - x, height);
-        focusOption.rect = style()->visualRect(layoutDirection(), viewport()->rect(), focusRect);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focusOption, painter);
-    }
+    if (rowFocus)
+        paintRowFocus(painter, option, index);
 
     drawOther(painter, option, index);
 }
@@ -474,23 +514,12 @@ void CTableView::drawBranches(QPainter *painter, const QRect &rect, const QModel
     QAbstractItemModel *itemModel = model();
     if (!painter || !itemModel || !index.isValid())
         return;
-    const bool reverse = isRightToLeft();
-    const int indent = indentation();
-    const int outer = rootIsDecorated() ? 0 : 1;
-    int level = depthOf(index, rootIndex());
-    QRect primitive(reverse ? rect.left() : rect.right() + 1, rect.top(), indent, rect.height());
-    QModelIndex current = index.parent();
-    QModelIndex ancestor = current.parent();
-
     QStyleOptionViewItem opt = viewOptions();
     QStyle::State extraFlags = QStyle::State_None;
     if (isEnabled())
         extraFlags |= QStyle::State_Enabled;
     if (window()->isActiveWindow())
         extraFlags |= QStyle::State_Active;
-    const QPoint oldOrigin = painter->brushOrigin();
-    if (verticalScrollMode() == QAbstractItemView::ScrollPerPixel)
-        painter->setBrushOrigin(QPoint(0, verticalOffset()));
 
     const bool alwaysArrow = isIndexAlwaysShowArrow(index);
     if (alwaysArrow) {
@@ -509,34 +538,24 @@ void CTableView::drawBranches(QPainter *painter, const QRect &rect, const QModel
     if (selectionModel() && selectionModel()->isSelected(index))
         extraFlags |= QStyle::State_Selected;
 
-    if (level >= outer) {
-        primitive.moveLeft(reverse ? primitive.left() : primitive.left() - indent);
-        opt.rect = primitive;
+    // The row's own cell.
+    const auto ownArrow = [&](QStyleOptionViewItem &cell, const QRect &primitive) {
+        cell.rect = primitive;
         const bool moreSiblings = itemModel->rowCount(index.parent()) - 1 > index.row();
         const bool children = alwaysArrow || itemModel->hasChildren(index);
-        opt.state = QStyle::State_Item | extraFlags | (moreSiblings ? QStyle::State_Sibling : QStyle::State_None)
-                    | (children ? QStyle::State_Children : QStyle::State_None)
-                    | (isExpanded(index) ? QStyle::State_Open : QStyle::State_None);
-        opt.state.setFlag(QStyle::State_MouseOver, hovered);
+        cell.state = QStyle::State_Item | extraFlags
+                     | (moreSiblings ? QStyle::State_Sibling : QStyle::State_None)
+                     | (children ? QStyle::State_Children : QStyle::State_None)
+                     | (isExpanded(index) ? QStyle::State_Open : QStyle::State_None);
+        cell.state.setFlag(QStyle::State_MouseOver, hovered);
         if (alwaysArrow)
-            opt.palette.setBrush(QPalette::Highlight, QColor(255, 255, 255, 255));
+            cell.palette.setBrush(QPalette::Highlight, QColor(255, 255, 255, 255));
         // Rows that host a widget show no arrow.
         if (index.data(ChildWidgetRole).isValid() || indexWidget(index))
-            opt.state = QStyle::State_None;
-        style()->drawPrimitive(QStyle::PE_IndicatorBranch, &opt, painter, this);
-    }
-    for (--level; level >= outer; --level) {
-        primitive.moveLeft(reverse ? primitive.left() + indent : primitive.left() - indent);
-        opt.rect = primitive;
-        opt.state = extraFlags;
-        if (itemModel->rowCount(ancestor) - 1 > current.row())
-            opt.state |= QStyle::State_Sibling;
-        opt.state.setFlag(QStyle::State_MouseOver, hovered);
-        style()->drawPrimitive(QStyle::PE_IndicatorBranch, &opt, painter, this);
-        current = ancestor;
-        ancestor = current.parent();
-    }
-    painter->setBrushOrigin(oldOrigin);
+            cell.state = QStyle::State_None;
+        style()->drawPrimitive(QStyle::PE_IndicatorBranch, &cell, painter, this);
+    };
+    CBranchWalk::Paint(this, painter, rect, index, verticalOffset(), opt, extraFlags, hovered, ownArrow);
 }
 
 } // namespace Tovalin

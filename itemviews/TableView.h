@@ -51,6 +51,12 @@ private slots:
     void onToggleRow(const QModelIndex &index);
 
 private:
+    QVector<int> paintedSections(bool spanning, int &before, int &after) const;
+    bool editorFocusInRow(const QModelIndex &index) const;
+    void cellSpan(int section, bool spanning, int &position, int &width) const;
+    void paintCellPanel(QPainter *painter, QStyleOptionViewItem &opt, const QModelIndex &index, bool treeCell,
+                        const QRect &cell, bool childRow) const;
+    void paintRowFocus(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const;
     bool isChildRowCell(const QModelIndex &index) const;
     bool isChildRow(const QModelIndex &first) const;
     int visibleRowNumber(const QModelIndex &first) const;

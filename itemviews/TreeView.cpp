@@ -2,8 +2,9 @@
 
 #include "Label/Label.h"
 #include "foundation/SvgUtils.h"
+#include "itemviews/BranchWalk.h"
 #include "itemviews/ColorLineTreeDelegate.h"
-#include "itemviews/DragPayload.h"
+#include "itemviews/DragPayload_p.h"
 #include "itemviews/ItemDataRole.h"
 
 #include <QtCore/QMimeData>
@@ -978,11 +979,6 @@ void CTreeView::paintBranches(QPainter *painter, const QRect &rect, const QModel
         return;
     const bool reverse = isRightToLeft();
     const int indent = indentation();
-    const int outer = rootIsDecorated() ? 0 : 1;
-    int level = depthOf(index, rootIndex());
-    QRect primitive(reverse ? rect.left() : rect.right() + 1, rect.top(), indent, rect.height());
-    QModelIndex current = index.parent();
-    QModelIndex ancestor = current.parent();
 
     QStyleOptionViewItem option = viewOptions();
     QStyle::State extraFlags = QStyle::State_None;
@@ -992,9 +988,6 @@ void CTreeView::paintBranches(QPainter *painter, const QRect &rect, const QModel
         extraFlags |= QStyle::State_Active;
     if (selectionModel() && selectionModel()->isSelected(index))
         extraFlags |= QStyle::State_Selected;
-    const QPoint oldOrigin = painter->brushOrigin();
-    if (verticalScrollMode() == QAbstractItemView::ScrollPerPixel)
-        painter->setBrushOrigin(QPoint(0, verticalOffset()));
     if (alternatingRowColors())
         option.features.setFlag(QStyleOptionViewItem::Alternate, m_drawingAlternate);
     const bool enabledRow = index.flags() & Qt::ItemIsEnabled;
@@ -1002,9 +995,8 @@ void CTreeView::paintBranches(QPainter *painter, const QRect &rect, const QModel
                           && option.showDecorationSelected && m_hoverRow.isValid()
                           && m_hoverRow.parent() == index.parent() && m_hoverRow.row() == index.row();
 
-    if (level >= outer) {
-        if (!reverse)
-            primitive.moveLeft(primitive.left() - indent);
+    // The row's own cell: the theme's arrow over the selection or hover fill.
+    const auto ownArrow = [&](QStyleOptionViewItem &, const QRect &primitive) {
         const bool always = isIndexAlwaysShowArrow(index);
         QRect arrow = primitive;
         if (indent < m_branchesWidth) {
@@ -1079,19 +1071,8 @@ void CTreeView::paintBranches(QPainter *painter, const QRect &rect, const QModel
             if (children)
                 drawIcon(open ? m_angledownIcon : m_anglerightIcon);
         }
-    }
-    for (--level; level >= outer; --level) {
-        primitive.moveLeft(reverse ? primitive.left() + indent : primitive.left() - indent);
-        option.rect = primitive;
-        option.state = extraFlags;
-        if (model()->rowCount(ancestor) - 1 > current.row())
-            option.state |= QStyle::State_Sibling;
-        option.state.setFlag(QStyle::State_MouseOver, hoverRow);
-        style()->drawPrimitive(QStyle::PE_IndicatorBranch, &option, painter, this);
-        current = ancestor;
-        ancestor = current.parent();
-    }
-    painter->setBrushOrigin(oldOrigin);
+    };
+    CBranchWalk::Paint(this, painter, rect, index, verticalOffset(), option, extraFlags, hoverRow, ownArrow);
 }
 
 } // namespace Tovalin

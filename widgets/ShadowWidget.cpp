@@ -428,7 +428,9 @@ void CShadowWidget::paintEvent(QPaintEvent *)
     QPainter painter(this);
     // Nothing lies under the shadow but the cleared window, unless a style
     // sheet gave the frame a background: then the image copies as it blends.
-    if (!testAttribute(Qt::WA_StyledBackground) && !autoFillBackground())
+    // A shadow inside another window lies over that window's own pixels and
+    // must blend with them: copied, its translucent pixels turn black.
+    if (isWindow() && !testAttribute(Qt::WA_StyledBackground) && !autoFillBackground())
         painter.setCompositionMode(QPainter::CompositionMode_Source);
     const qreal ratio = m_shadowRatio;
     for (const QRect &band : qAsConst(m_shadowBands)) {

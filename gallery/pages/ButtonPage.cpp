@@ -240,8 +240,6 @@ QWidget *createPushButtonPage(QWidget *parent)
     visited->setMode(CLinkButton::VisitedMode);
     auto *linkOff = make<CLinkButton>(QObject::tr("Disabled link"));
     linkOff->setEnabled(false);
-    for (CLinkButton *each : {link, info, visited, linkOff})
-        each->setFixedWidth(110);
     page.addRow(QObject::tr("CLinkButton"), link, info, visited, linkOff);
 
     Gallery::addPopup(page.page(), QObject::tr("menu"), Gallery::clickOpener(menuButton));

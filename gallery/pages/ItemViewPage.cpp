@@ -40,7 +40,7 @@ QWidget *createItemViewPage(QWidget *parent)
         {QObject::tr("Camera"), QObject::tr("Site"), QObject::tr("State"), QObject::tr("Recorded")});
     model->setHeaderData(0, Qt::Horizontal, int(Qt::Unchecked), Qt::CheckStateRole);
     model->setHeaderData(0, Qt::Horizontal, true, HeaderCheckEnabledRole);
-    model->setHeaderData(0, Qt::Horizontal, 200.0, InitialColumnWidthRole);
+    model->setHeaderData(0, Qt::Horizontal, 260.0, InitialColumnWidthRole);
     model->setHeaderData(1, Qt::Horizontal, 160.0, InitialColumnWidthRole);
     const QStringList states{QObject::tr("Online"), QObject::tr("Offline"), QObject::tr("Recording")};
     for (int i = 0; i < 12; ++i)

@@ -26,7 +26,7 @@ QWidget *createLabelPage(QWidget *parent)
     auto *form = new QFormLayout;
     auto *caption = new CLabel(QObject::tr("Device name"), page);
     caption->SetPunctuation(QStringLiteral(":"));
-    form->addRow(caption, new QLabel(QObject::tr("Entrance camera 2"), page));
+    form->addRow(caption, new CLabel(QObject::tr("Entrance camera 2"), page));
 
     auto *clicks = new CLabel(QObject::tr("Click or double-click me"), page);
     clicks->setObjectName(QStringLiteral("GalleryClickLabel"));
@@ -44,7 +44,7 @@ QWidget *createLabelPage(QWidget *parent)
 
     auto *disabled = new CLabel(QObject::tr("Disabled label"), page);
     disabled->setEnabled(false);
-    form->addRow(disabled, new QLabel(QObject::tr("reports nothing"), page));
+    form->addRow(disabled, new CLabel(QObject::tr("reports nothing"), page));
     layout->addLayout(form);
 
     auto *drawingTitle = new QLabel(QObject::tr("Paintable label: draw with the left button"), page);

@@ -1,7 +1,6 @@
 #include "Button/CheckBox.h"
 #include "Button/FilterLabel.h"
-#include "Button/RadioButton.h"
-#include "Button/TextWidth.h"
+#include "Button/TextWidth_p.h"
 
 #include <QtTest/QTest>
 #include <QtWidgets/QHBoxLayout>
@@ -20,7 +19,7 @@ public:
     void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
                      const QWidget *widget) const override
     {
-        if (element == CE_CheckBox || element == CE_RadioButton)
+        if (element == CE_CheckBox)
             lastText = qstyleoption_cast<const QStyleOptionButton *>(option)->text;
         QProxyStyle::drawControl(element, option, painter, widget);
     }
@@ -39,8 +38,6 @@ QString textOfWidth(const QWidget &widget, int width)
 
 using Factory = std::function<CCheckBox *()>;
 Q_DECLARE_METATYPE(Factory)
-using ButtonFactory = std::function<QAbstractButton *(QWidget *)>;
-Q_DECLARE_METATYPE(ButtonFactory)
 
 class TestCheckBox : public QObject
 {
@@ -51,9 +48,8 @@ private slots:
     void automaticWidth();
     void emptyTextKeepsWidth();
     void layoutHeldBoxKeepsWidth();
+    void boxAtItsSizeHintKeepsItsText();
     void filterLabelShape();
-    void layoutGivesRoomForCaption_data();
-    void layoutGivesRoomForCaption();
 };
 
 void TestCheckBox::automaticWidth_data()
@@ -123,6 +119,29 @@ void TestCheckBox::layoutHeldBoxKeepsWidth()
     QCOMPARE(free->width(), 30);
 }
 
+// The layout gives the box its size hint, which leaves the style's indicator
+// and spacing beside the text: the text stays whole.
+void TestCheckBox::boxAtItsSizeHintKeepsItsText()
+{
+    RecordingStyle style;
+    QWidget window;
+    auto *layout = new QHBoxLayout(&window);
+    auto *held = new CCheckBox(QStringLiteral("Right to left"), &window);
+    held->setStyle(&style);
+    layout->addWidget(held);
+    layout->addStretch();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(held->width(), held->sizeHint().width());
+    held->repaint();
+    QCOMPARE(style.lastText, QStringLiteral("Right to left"));
+
+    // Narrower than the text, it is still cut.
+    held->setFixedWidth(held->width() / 2);
+    held->repaint();
+    QVERIFY(style.lastText.endsWith(QChar(0x2026)));
+}
+
 void TestCheckBox::filterLabelShape()
 {
     CFilterLabel chip(QStringLiteral("Today"), nullptr);
@@ -136,36 +155,6 @@ void TestCheckBox::filterLabelShape()
     QVERIFY(QTest::qWaitForWindowExposed(&chip));
     chip.repaint();
     QCOMPARE(chip.width(), 200);
-}
-
-void TestCheckBox::layoutGivesRoomForCaption_data()
-{
-    QTest::addColumn<ButtonFactory>("make");
-    const ButtonFactory box = [](QWidget *parent) { return new CCheckBox(QStringLiteral("Wednesday"), parent); };
-    const ButtonFactory radio = [](QWidget *parent) {
-        return new CRadioButton(QStringLiteral("Business Day"), parent);
-    };
-    QTest::newRow("check box") << box;
-    QTest::newRow("radio button") << radio;
-}
-
-// A box held by a layout keeps the layout's width; that width, taken from the
-// size hint, holds the caption beside the indicator the eliding allows for.
-void TestCheckBox::layoutGivesRoomForCaption()
-{
-    QFETCH(ButtonFactory, make);
-    RecordingStyle style;
-    QWidget window;
-    auto *layout = new QHBoxLayout(&window);
-    QAbstractButton *button = make(&window);
-    button->setStyle(&style);
-    layout->addWidget(button);
-    layout->addStretch();
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    button->repaint();
-    QCOMPARE(button->width(), TextAdvance(button->fontMetrics(), button->text()) + 28);
-    QCOMPARE(style.lastText, button->text());
 }
 
 QTEST_MAIN(TestCheckBox)

@@ -59,7 +59,11 @@ private slots:
         QCOMPARE(octets.size(), 4);
         for (QLineEdit *octet : octets) {
             QCOMPARE(octet->maxLength(), 3);
-            QCOMPARE(octet->width(), 29);
+            // 29 pixels, or as many more as three digits need at the font.
+            int digit = 0;
+            for (char c = '0'; c <= '9'; ++c)
+                digit = qMax(digit, octet->fontMetrics().horizontalAdvance(QLatin1Char(c)));
+            QCOMPARE(octet->width(), qMax(29, 3 * digit + 2 * 2 + 1));
             QVERIFY(!octet->hasFrame());
             QCOMPARE(octet->contextMenuPolicy(), Qt::NoContextMenu);
             QCOMPARE(octet->styleSheet(), QString());

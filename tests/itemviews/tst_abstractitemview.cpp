@@ -103,6 +103,8 @@ private slots:
     void gridLineUnderRows();
     void insertionsWithinDelayRefitOnce();
     void doubleClickOnSectionFitsIt();
+    void fittedLastColumnStillReachesTheFarEdge_data();
+    void fittedLastColumnStillReachesTheFarEdge();
 
 private:
     struct Fixture
@@ -512,6 +514,30 @@ void TestAbstractItemView::doubleClickOnSectionFitsIt()
     QCOMPARE(fit.at(0).at(0).toInt(), 0);
     QCOMPARE(header->sectionSize(0), qMax(fit.at(0).at(1).toInt(), header->sectionSizeHint(0)));
     QVERIFY(header->sectionSize(0) > 40);
+}
+
+void TestAbstractItemView::fittedLastColumnStillReachesTheFarEdge_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("room to spare") << QStringLiteral("12");
+    QTest::newRow("wider than the view") << QString(80, QLatin1Char('W'));
+}
+
+void TestAbstractItemView::fittedLastColumnStillReachesTheFarEdge()
+{
+    QFETCH(QString, text);
+    Fixture f(3, false);
+    f.model.setData(f.model.index(1, 1), text);
+    f.show();
+    CHeaderView *header = f.view.getHeaderView();
+    f.view.setColumnResizeToContents(1);
+    QTRY_VERIFY(f.view.fits > 0);
+    QApplication::processEvents();
+    const int hint = f.view.sizeHintForColumn(1);
+    // The contents fit, and nothing stays bare after the last column.
+    QVERIFY2(header->sectionSize(1) >= hint, qPrintable(QStringLiteral("%1 < %2").arg(header->sectionSize(1)).arg(hint)));
+    QVERIFY2(header->length() >= f.view.viewport()->width(),
+             qPrintable(QStringLiteral("%1 < %2").arg(header->length()).arg(f.view.viewport()->width())));
 }
 
 QTEST_MAIN(TestAbstractItemView)

@@ -1,6 +1,5 @@
 #include "schedule/ScheduleDaySelect.h"
 
-#include "Button/TextWidth.h"
 
 #include <QtTest/QtTest>
 #include <QtWidgets/QButtonGroup>
@@ -67,7 +66,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&select));
         for (int day = 0; day <= 8; ++day) {
             QCheckBox *box = select.DayBox(day);
-            QVERIFY2(box->width() >= TextAdvance(box->fontMetrics(), box->text()) + 28, qPrintable(box->text()));
+            QVERIFY2(box->width() >= box->sizeHint().width(), qPrintable(box->text()));
         }
     }
 

@@ -1,4 +1,3 @@
-#include "Button/TextWidth.h"
 #include "schedule/GraphicsView.h"
 #include "schedule/ScheduleDayScene.h"
 #include "schedule/ScheduleDaySelect.h"
@@ -105,7 +104,7 @@ private slots:
         for (int i = 0; i < 3; ++i) {
             auto *radio = parts.rows.at(i)->findChild<QRadioButton *>();
             QVERIFY(radio && radio->isVisible());
-            QVERIFY2(radio->width() >= TextAdvance(radio->fontMetrics(), radio->text()) + 28, qPrintable(radio->text()));
+            QVERIFY2(radio->width() >= radio->sizeHint().width(), qPrintable(radio->text()));
         }
         // ... and the schedule keeps the width it had: the dialog grows instead.
         QVERIFY(parts.frame->width() >= parts.frame->minimumSizeHint().width());

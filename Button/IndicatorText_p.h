@@ -16,10 +16,6 @@ constexpr int kIndicatorWidth = 24;
 // while the parent's layout holds the widget.
 void FitIndicatorWidth(QWidget *widget, const QString &text, int extra, int maxWidth, bool layoutExpand);
 
-// Width that holds the text whole beside the indicator, so a layout that
-// gives the widget its size hint leaves the eliding below nothing to cut.
-int IndicatorTextWidth(const QWidget *widget, const QString &text);
-
 // Elides the option's text when it does not fit beside the indicator; when
 // even the indicator does not fit, only "..." is left.
 void ElideIndicatorText(QStyleOptionButton &option, const QString &text, const QWidget *widget);

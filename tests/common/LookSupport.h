@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QtGui/QColor>
+#include <QtGui/QImage>
+#include <QtCore/QRect>
+
+class QWidget;
+
+namespace Tovalin {
+namespace Test {
+
+// Registers the sample bundle with the brand colour and gives the
+// application its style sheet, exactly as the README's host does.
+bool applyReadmeTheme(const QColor &brand, bool rightToLeft = false);
+
+// The widget as it paints now, after pending events, as opaque pixels.
+QImage grabbed(QWidget *widget);
+
+// Colours within tolerance of each other (sum of the channel differences).
+bool nearColor(const QColor &a, const QColor &b, int tolerance = 40);
+// Whether some pixel of area is near color.
+bool holdsColor(const QImage &image, const QRect &area, const QColor &color, int tolerance = 40);
+
+} // namespace Test
+} // namespace Tovalin
