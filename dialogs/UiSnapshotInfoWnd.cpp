@@ -110,6 +110,9 @@ void CUiSnapshotInfoWnd::setupUi(QWidget *window)
                        "QScrollBar::handle:vertical{background: #ffffff; border-radius: 3px; min-height: 12px;}"
                        "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical{height: 0px;}"));
     QFont documentFont(QStringLiteral("SimSun"));
+    // Where that family is missing, a sans face like the rest of the tip, not
+    // the platform's serif default.
+    documentFont.setStyleHint(QFont::SansSerif);
     documentFont.setPointSize(9);
     m_pLabelPath->document()->setDefaultFont(documentFont);
     gridLayout_2->addWidget(m_pLabelPath, 0, 0);

@@ -10,7 +10,10 @@
 #include "schedule/ScheduleWidgetClass.h"
 
 #include <QtGui/QCursor>
+#include <QtWidgets/QLayout>
 #include <QtWidgets/QStyle>
+
+#include <algorithm>
 
 namespace Tovalin {
 
@@ -79,6 +82,30 @@ int ScheduleWidget::IndexOfId(int id)
     if (id == CustomTemplateId)
         return kCustomIndex;
     return -1;
+}
+
+void ScheduleWidget::showEvent(QShowEvent *event)
+{
+    HoldTemplateCaptions();
+    CBaseDialogWithBottom::showEvent(event);
+}
+
+// The dialog's fixed width is a floor: the fixed rows' captions, at the
+// theme's font and in any language, widen it rather than lose letters.
+void ScheduleWidget::HoldTemplateCaptions()
+{
+    // Laid out at the fixed size first, to see how much the rows lack.
+    layout()->activate();
+    const QList<CRadioEditComb *> rows = m_ui->templateRows();
+    int lack = 0;
+    for (int i = 0; i < m_lockedCount && i < rows.size(); ++i) {
+        CRadioEditComb *row = rows.at(i);
+        const int wanted = row->sizeHint().width();
+        lack = std::max(lack, wanted - row->width());
+        row->setMinimumWidth(std::max(row->minimumWidth(), wanted));
+    }
+    if (lack > 0)
+        setFixedWidth(width() + lack);
 }
 
 void ScheduleWidget::InitSchedule(bool holiday)

@@ -78,8 +78,12 @@ private slots:
     void OnCloseClicked();
     void OnCustomizedTemplateSaveAs();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void InitSchedule(bool holiday);
+    void HoldTemplateCaptions();
     void InitTempByType(int id);
     void ChooseType(ScheduleData::ScheduleItemType type);
     void ResetStyleSheet();

@@ -10,6 +10,7 @@
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QCursor>
 #include <QtGui/QDesktopServices>
+#include <QtGui/QTextDocument>
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
 
@@ -331,6 +332,23 @@ private slots:
         QTest::mouseClick(part<CToolButton>(dialog, "m_pOpenBtn"), Qt::LeftButton);
         QCOMPARE(m_catcher.urls, QList<QUrl>{QUrl::fromLocalFile(QDir(dir.path()).absolutePath())});
         QCOMPARE(opened.count(), 1);
+    }
+
+    // The picture's file name stands whole in a sans face (the tip's text
+    // family may be missing; the platform's fallback would be a serif).
+    void pictureNameIsWholeAndSans()
+    {
+        struInfoTipsData tip;
+        tip.strTipsInfo = QStringLiteral("/tmp/tovalin-gallery-capture.jpg");
+        tip.nTipsType = 1;
+        tip.pFollowWidget = &m_follow;
+        CInfoDlg::ShowInformationAtScreenRightBottom_V3(tip);
+        CInfoDlg *dialog = visiblePopup();
+        auto *browser = part<CTextBrowser>(dialog, "m_pLabelPath");
+        QCOMPARE(browser->toPlainText(), QStringLiteral("tovalin-gallery-capture.jpg"));
+        const QFont font = browser->document()->defaultFont();
+        QCOMPARE(font.styleHint(), QFont::SansSerif);
+        QVERIFY(browser->document()->size().height() <= browser->viewport()->height());
     }
 
     void openFolderReportsMissingFolder()

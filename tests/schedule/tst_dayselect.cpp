@@ -1,5 +1,6 @@
 #include "schedule/ScheduleDaySelect.h"
 
+
 #include <QtTest/QtTest>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QCheckBox>
@@ -53,6 +54,20 @@ private slots:
         QCOMPARE(select.DayBox(0)->text(), QStringLiteral("All"));
         QCOMPARE(button(select, "pOkBtn")->text(), QStringLiteral("OK"));
         QCOMPARE(button(select, "pCancelBtn")->text(), QStringLiteral("Cancel"));
+    }
+
+    // Every caption stands whole beside its box: the popup is as wide as its
+    // longest day names need.
+    void captionsAreWhole()
+    {
+        ScheduleDaySelect select(nullptr, true);
+        select.SetSourceDay(1);
+        select.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&select));
+        for (int day = 0; day <= 8; ++day) {
+            QCheckBox *box = select.DayBox(day);
+            QVERIFY2(box->width() >= box->sizeHint().width(), qPrintable(box->text()));
+        }
     }
 
     void sourceDayIsTickedAndDisabled()

@@ -11,6 +11,7 @@
 #include <QtCore/QResource>
 #include <QtTest/QtTest>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QRadioButton>
 
 using namespace Tovalin;
 
@@ -91,6 +92,23 @@ private slots:
         QCOMPARE(parts.frame->DayScene(days - 1)->SizeStep(), constructor == 4 ? 12 : 6);
         if (holiday)
             QCOMPARE(parts.frame->DayButton(7)->text(), QStringLiteral("Holiday"));
+    }
+
+    // The fixed rows' captions ("Event Template" the longest) stand whole.
+    void templateCaptionsAreWhole()
+    {
+        ScheduleWidget dialog(ScheduleWidget::RecordOption, 1800, 1800);
+        Test::ScheduleParts parts(dialog);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        for (int i = 0; i < 3; ++i) {
+            auto *radio = parts.rows.at(i)->findChild<QRadioButton *>();
+            QVERIFY(radio && radio->isVisible());
+            QVERIFY2(radio->width() >= radio->sizeHint().width(), qPrintable(radio->text()));
+        }
+        // ... and the schedule keeps the width it had: the dialog grows instead.
+        QVERIFY(parts.frame->width() >= parts.frame->minimumSizeHint().width());
+        QVERIFY(dialog.width() >= 885);
     }
 
     void buildsTheForm()
