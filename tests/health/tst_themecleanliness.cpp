@@ -57,11 +57,21 @@ private slots:
         for (int i = 0; i < window.pageCount(); ++i) {
             window.showPage(i);
             QTest::qWait(20);
-            // A slow run (sanitizers) may still hold layout requests: deliver
-            // them, which settles a page without forcing a stuck layout.
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-            for (QLayout *layout : window.page(i)->findChildren<QLayout *>())
-                findings << layoutFindings(window.pageTitle(i), layout);
+            // A slow run (sanitizers) may still hold layout requests, and a
+            // scroll bar that comes late narrows the page once more: deliver
+            // them and look again for a while, so only a page that stays cut
+            // off counts, never one still settling.
+            QStringList pageFindings;
+            for (int attempt = 0; attempt < 20; ++attempt) {
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+                pageFindings.clear();
+                for (QLayout *layout : window.page(i)->findChildren<QLayout *>())
+                    pageFindings << layoutFindings(window.pageTitle(i), layout);
+                if (pageFindings.isEmpty())
+                    break;
+                QTest::qWait(50);
+            }
+            findings << pageFindings;
         }
         for (const QString &finding : qAsConst(findings))
             qInfo("%s", qPrintable(finding));
