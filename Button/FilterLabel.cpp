@@ -1,7 +1,7 @@
 #include "Button/FilterLabel.h"
 
-#include "Button/IndicatorText.h"
-#include "Button/TextWidth.h"
+#include "Button/IndicatorText_p.h"
+#include "Button/TextWidth_p.h"
 
 #include <QtWidgets/QStylePainter>
 

@@ -1,6 +1,6 @@
 #include "Button/IconStatusButton.h"
 
-#include "foundation/MemberAccessors.h"
+#include "foundation/MemberAccessors_p.h"
 #include "widgets/ForbiddenCursorGuard.h"
 
 #include <QtCore/QEvent>

@@ -1,7 +1,7 @@
-#include "Button/IndicatorText.h"
+#include "Button/IndicatorText_p.h"
 
 #include "Button/AutoWidth.h"
-#include "Button/TextWidth.h"
+#include "Button/TextWidth_p.h"
 
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QStyle>

@@ -1,7 +1,7 @@
 #include "Button/PushButton.h"
 
 #include "Button/AutoWidth.h"
-#include "Button/TextWidth.h"
+#include "Button/TextWidth_p.h"
 #include "itemviews/BackgroundDelegate.h"
 #include "itemviews/DropListView.h"
 #include "widgets/ForbiddenCursorGuard.h"

@@ -1,6 +1,6 @@
 #include "Button/RadioButton.h"
 
-#include "Button/IndicatorText.h"
+#include "Button/IndicatorText_p.h"
 
 #include <QtWidgets/QStylePainter>
 

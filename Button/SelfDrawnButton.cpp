@@ -1,6 +1,6 @@
 #include "Button/SelfDrawnButton.h"
 
-#include "Button/TextWidth.h"
+#include "Button/TextWidth_p.h"
 
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QStyleOptionButton>

@@ -1,6 +1,6 @@
 #include "Button/SwitchControl.h"
 
-#include "foundation/MemberAccessors.h"
+#include "foundation/MemberAccessors_p.h"
 
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>

@@ -6,7 +6,7 @@
 #include "calendar/CalendarTimeWidget.h"
 #include "calendar/CalendarWidget.h"
 #include "calendar/TimeEdit.h"
-#include "foundation/DefaultText.h"
+#include "foundation/DefaultText_p.h"
 #include "foundation/LocaleFormat.h"
 #include "itemviews/BackgroundDelegate.h"
 #include "itemviews/CustomStateListView.h"

@@ -2,7 +2,7 @@
 
 #include "calendar/CalendarTipsPopWidget.h"
 #include "calendar/CalendarTipsWidget.h"
-#include "calendar/FieldPopupFilter.h"
+#include "calendar/FieldPopupFilter_p.h"
 #include "calendar/SeDateEdit.h"
 
 namespace Tovalin {

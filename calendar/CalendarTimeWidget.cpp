@@ -9,7 +9,7 @@
 #include "calendar/TimeListViewPopup.h"
 #include "calendar/YearTimeEditPopup.h"
 #include "foundation/CalendarProperty.h"
-#include "foundation/DefaultText.h"
+#include "foundation/DefaultText_p.h"
 #include "foundation/StyleSheetManager.h"
 #include "widgets/Frame.h"
 

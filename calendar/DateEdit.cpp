@@ -3,7 +3,7 @@
 #include "Button/PrimaryButton.h"
 #include "Button/PushButton.h"
 #include "calendar/ComplexCalendarTimePopup.h"
-#include "calendar/FieldPopupFilter.h"
+#include "calendar/FieldPopupFilter_p.h"
 #include "calendar/SeDateEdit.h"
 #include "calendar/SeDateEdit.h"
 #include "calendar/TimeEdit.h"

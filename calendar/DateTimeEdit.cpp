@@ -3,8 +3,8 @@
 #include "Button/IconPushButton.h"
 #include "Button/PrimaryButton.h"
 #include "calendar/ComplexCalendarTimePopup.h"
-#include "calendar/FieldPopupFilter.h"
-#include "calendar/RangeFieldPopupFilter.h"
+#include "calendar/FieldPopupFilter_p.h"
+#include "calendar/RangeFieldPopupFilter_p.h"
 #include "calendar/SeDateTimeEdit.h"
 
 namespace Tovalin {

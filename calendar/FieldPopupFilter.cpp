@@ -1,4 +1,4 @@
-#include "calendar/FieldPopupFilter.h"
+#include "calendar/FieldPopupFilter_p.h"
 
 #include "Button/IconPushButton.h"
 #include "calendar/PopupPlacement.h"

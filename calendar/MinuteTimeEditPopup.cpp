@@ -1,6 +1,6 @@
 #include "calendar/MinuteTimeEditPopup.h"
 
-#include "calendar/PickerTable.h"
+#include "calendar/PickerTable_p.h"
 #include "itemviews/NewTableWidget.h"
 
 #include <QtCore/QMargins>

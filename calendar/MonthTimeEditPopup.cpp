@@ -1,7 +1,7 @@
 #include "calendar/MonthTimeEditPopup.h"
 
 #include "calendar/MonthTabPopDelegate.h"
-#include "calendar/PickerTable.h"
+#include "calendar/PickerTable_p.h"
 #include "itemviews/NewTableWidget.h"
 
 #include <QtCore/QDateTime>

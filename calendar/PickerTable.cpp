@@ -1,4 +1,4 @@
-#include "calendar/PickerTable.h"
+#include "calendar/PickerTable_p.h"
 
 #include "foundation/StyleSheetManager.h"
 #include "itemviews/NewTableWidget.h"

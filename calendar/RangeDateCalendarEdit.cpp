@@ -2,7 +2,7 @@
 
 #include "Button/IconPushButton.h"
 #include "calendar/BeginEndCalendarTimePopup.h"
-#include "calendar/RangeFieldPopupFilter.h"
+#include "calendar/RangeFieldPopupFilter_p.h"
 #include "calendar/SeDateEdit.h"
 
 namespace Tovalin {

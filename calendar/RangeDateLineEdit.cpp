@@ -2,7 +2,7 @@
 
 #include "Button/IconPushButton.h"
 #include "calendar/CalendarDatePopup.h"
-#include "calendar/RangeFieldPopupFilter.h"
+#include "calendar/RangeFieldPopupFilter_p.h"
 
 #include <QtGui/QMouseEvent>
 

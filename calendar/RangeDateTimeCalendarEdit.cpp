@@ -2,7 +2,7 @@
 
 #include "Button/IconPushButton.h"
 #include "calendar/BeginEndCalendarTimePopup.h"
-#include "calendar/RangeFieldPopupFilter.h"
+#include "calendar/RangeFieldPopupFilter_p.h"
 #include "calendar/SeDateTimeEdit.h"
 #include "dialogs/InfoDlg.h"
 #include "foundation/ScreenUtils.h"

@@ -3,9 +3,9 @@
 #include "Button/IconPushButton.h"
 #include "Label/Label.h"
 #include "calendar/DateFieldSupport.h"
-#include "calendar/RangeEditorSupport.h"
+#include "calendar/RangeEditorSupport_p.h"
 #include "calendar/SeDateTimeEdit.h"
-#include "foundation/DefaultText.h"
+#include "foundation/DefaultText_p.h"
 
 #include <QtGui/QKeyEvent>
 #include <QtGui/QResizeEvent>

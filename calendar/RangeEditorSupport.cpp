@@ -1,4 +1,4 @@
-#include "calendar/RangeEditorSupport.h"
+#include "calendar/RangeEditorSupport_p.h"
 
 #include "Label/Label.h"
 #include "widgets/CustomBoderEdit.h"

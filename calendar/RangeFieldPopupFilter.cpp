@@ -1,6 +1,6 @@
-#include "calendar/RangeFieldPopupFilter.h"
+#include "calendar/RangeFieldPopupFilter_p.h"
 
-#include "calendar/FieldPopupFilter.h"
+#include "calendar/FieldPopupFilter_p.h"
 #include "calendar/PopupPlacement.h"
 
 #include <QtGui/QKeyEvent>

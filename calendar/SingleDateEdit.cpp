@@ -3,7 +3,7 @@
 #include "Button/IconPushButton.h"
 #include "calendar/DateFieldSupport.h"
 #include "calendar/SeDateEdit.h"
-#include "foundation/DefaultText.h"
+#include "foundation/DefaultText_p.h"
 #include "foundation/LayoutFunction.h"
 
 #include <QtCore/QEvent>

@@ -1,7 +1,7 @@
 #include "calendar/SingleTimeEdit.h"
 
 #include "Button/IconPushButton.h"
-#include "calendar/FieldPopupFilter.h"
+#include "calendar/FieldPopupFilter_p.h"
 #include "calendar/PopupPlacement.h"
 #include "calendar/SeTimeEdit.h"
 #include "calendar/SingleTimePopup.h"

@@ -3,7 +3,7 @@
 #include "Button/IconPushButton.h"
 #include "calendar/DateFieldSupport.h"
 #include "calendar/SeTimeEdit.h"
-#include "foundation/DefaultText.h"
+#include "foundation/DefaultText_p.h"
 
 #include <QtCore/QEvent>
 #include <QtWidgets/QHBoxLayout>

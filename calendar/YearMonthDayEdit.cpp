@@ -1,7 +1,7 @@
 #include "calendar/YearMonthDayEdit.h"
 
 #include "calendar/CalendarTimePopup.h"
-#include "calendar/FieldPopupFilter.h"
+#include "calendar/FieldPopupFilter_p.h"
 #include "calendar/SeDateEdit.h"
 
 namespace Tovalin {

@@ -1,6 +1,6 @@
 #include "calendar/YearTimeEditPopup.h"
 
-#include "calendar/PickerTable.h"
+#include "calendar/PickerTable_p.h"
 #include "calendar/YearTabPopDelegate.h"
 #include "itemviews/NewTableWidget.h"
 

@@ -162,80 +162,87 @@ void CPieChartView::paintEvent(QPaintEvent *)
     if (m_listIndexes.isEmpty() || !model())
         return;
 
-    QStyleOptionViewItem options = viewOptions();
-    const QPen pen(options.palette.color(QPalette::WindowText));
+    const QPen pen(viewOptions().palette.color(QPalette::WindowText));
     painter.setPen(pen);
-    const int size = m_iPieSize;
     painter.save();
     painter.translate(m_iMargin - horizontalScrollBar()->value(), m_iMargin - verticalScrollBar()->value());
     painter.setBrush(Qt::NoBrush);
-    painter.drawEllipse(0, 0, size, size);
+    painter.drawEllipse(0, 0, m_iPieSize, m_iPieSize);
+    for (const Slice &slice : slices())
+        drawSlice(&painter, slice);
+    painter.restore();
+    // The legend stays put while the pie scrolls.
+    drawLegend(&painter, pen);
+}
 
+void CPieChartView::drawSlice(QPainter *painter, const Slice &slice) const
+{
+    const int size = m_iPieSize;
+    painter->setBrush(QColor(model()->data(slice.index, kColourRole).toString()));
+    if (slice.angle >= 360.0)
+        painter->drawEllipse(0, 0, size, size);
+    else
+        painter->drawPie(0, 0, size, size, sixteenths(slice.start), sixteenths(slice.angle));
+    drawSliceLabels(painter, slice);
+}
+
+// A large slice carries its value and percentage inside, at half the way to
+// its arc's centre; a small one on a short leader line outside.
+void CPieChartView::drawSliceLabels(QPainter *painter, const Slice &slice) const
+{
+    const int size = m_iPieSize;
     const QFontMetrics metrics(font());
     const int quarter = size / 4;
-    double start = 0.0;
-    // A total that is not above 0 shares nothing out: no slices.
-    const bool slices = m_dTotalValue > 0;
-    for (const QPersistentModelIndex &index : qAsConst(m_listIndexes)) {
-        const double value = cellValue(index);
-        if (!slices || !(value > 0))
-            continue;
-        const double angle = value * 360.0 / m_dTotalValue;
-        painter.setBrush(QColor(model()->data(index, kColourRole).toString()));
-        if (angle >= 360.0)
-            painter.drawEllipse(0, 0, size, size);
-        else
-            painter.drawPie(0, 0, size, size, sixteenths(start), sixteenths(angle));
-
-        float px = 0;
-        float py = 0;
-        getArcCenterXY(0, 0, size, size, start, start + angle, px, py);
-        const int ix = int(px);
-        const int iy = int(py);
-        const double middle = start + angle / 2;
-        const QString shownValue = valueText(value);
-        const QString percent = QString::number(angle * 100.0 / 360.0, 'g', 2) + QLatin1Char('%');
-        const int valueWidth = metrics.horizontalAdvance(shownValue);
-        const int percentWidth = metrics.horizontalAdvance(percent);
-        const bool rightSide = middle <= 90 || middle > 270;
-        int x2 = ix + 10;
-        int y2 = iy - 10;
-        int x3 = ix + 15;
-        if (middle <= 90) {
-        } else if (middle <= 180) {
-            x2 = ix - 10;
-            x3 = ix - 15;
-        } else if (middle <= 270) {
-            x2 = ix - 10;
-            y2 = iy + 10;
-            x3 = ix - 15;
-        } else {
-            y2 = iy + 10;
-        }
-        const bool small = angle <= kSmallSlice;
-        if (small && (m_bShowValue || m_bShowPercent)) {
-            painter.drawLine(ix, iy, x2, y2);
-            painter.drawLine(x2, y2, x3, y2);
-        }
-        if (m_bShowValue) {
-            if (small)
-                painter.drawText(rightSide ? x3 : x3 - valueWidth, y2, shownValue);
-            else
-                painter.drawText(int(px / 2 + quarter - valueWidth / 2), int(py / 2 + quarter), shownValue);
-        }
-        if (m_bShowPercent) {
-            const int dy = m_bShowValue ? metrics.lineSpacing() : 0;
-            if (small)
-                painter.drawText(rightSide ? x3 : x3 - valueWidth, y2 + dy, percent);
-            else
-                painter.drawText(int(px / 2 + quarter - percentWidth / 2), int(py / 2 + quarter + dy), percent);
-        }
-        start += angle;
+    const double value = cellValue(slice.index);
+    const double angle = slice.angle;
+    float px = 0;
+    float py = 0;
+    getArcCenterXY(0, 0, size, size, slice.start, slice.start + angle, px, py);
+    const int ix = int(px);
+    const int iy = int(py);
+    const double middle = slice.start + angle / 2;
+    const QString shownValue = valueText(value);
+    const QString percent = QString::number(angle * 100.0 / 360.0, 'g', 2) + QLatin1Char('%');
+    const int valueWidth = metrics.horizontalAdvance(shownValue);
+    const int percentWidth = metrics.horizontalAdvance(percent);
+    const bool rightSide = middle <= 90 || middle > 270;
+    int x2 = ix + 10;
+    int y2 = iy - 10;
+    int x3 = ix + 15;
+    if (middle <= 90) {
+    } else if (middle <= 180) {
+        x2 = ix - 10;
+        x3 = ix - 15;
+    } else if (middle <= 270) {
+        x2 = ix - 10;
+        y2 = iy + 10;
+        x3 = ix - 15;
+    } else {
+        y2 = iy + 10;
     }
-    painter.restore();
+    const bool small = angle <= kSmallSlice;
+    if (small && (m_bShowValue || m_bShowPercent)) {
+        painter->drawLine(ix, iy, x2, y2);
+        painter->drawLine(x2, y2, x3, y2);
+    }
+    if (m_bShowValue) {
+        if (small)
+            painter->drawText(rightSide ? x3 : x3 - valueWidth, y2, shownValue);
+        else
+            painter->drawText(int(px / 2 + quarter - valueWidth / 2), int(py / 2 + quarter), shownValue);
+    }
+    if (m_bShowPercent) {
+        const int dy = m_bShowValue ? metrics.lineSpacing() : 0;
+        if (small)
+            painter->drawText(rightSide ? x3 : x3 - valueWidth, y2 + dy, percent);
+        else
+            painter->drawText(int(px / 2 + quarter - percentWidth / 2), int(py / 2 + quarter + dy), percent);
+    }
+}
 
-    // The legend stays put while the pie scrolls.
-    const int x0 = size + 100 + m_iMargin;
+void CPieChartView::drawLegend(QPainter *painter, const QPen &pen) const
+{
+    const int x0 = m_iPieSize + 100 + m_iMargin;
     int y = m_iMargin + 20;
     for (int i = 0; i < m_listIndexes.size(); ++i) {
         const QPersistentModelIndex &index = m_listIndexes.at(i);
@@ -244,11 +251,11 @@ void CPieChartView::paintEvent(QPaintEvent *)
         const double value = cellValue(index);
         if (!(value >= 0))
             continue;
-        painter.setPen(pen);
-        painter.setBrush(QColor(model()->data(index, kColourRole).toString()));
-        painter.drawRoundedRect(QRect(x0, y, 20, 20), 5, 5);
-        painter.drawText(x0 + 30, y + 13, m_vecLabels.value(i) + QStringLiteral(" : "));
-        painter.drawText(x0 + 220, y + 13, valueText(value));
+        painter->setPen(pen);
+        painter->setBrush(QColor(model()->data(index, kColourRole).toString()));
+        painter->drawRoundedRect(QRect(x0, y, 20, 20), 5, 5);
+        painter->drawText(x0 + 30, y + 13, m_vecLabels.value(i) + QStringLiteral(" : "));
+        painter->drawText(x0 + 220, y + 13, valueText(value));
         y += 30;
     }
 }

@@ -78,6 +78,9 @@ private:
     // Every slice in one pass, in drawing order.
     QVector<Slice> slices() const;
     QRegion sliceRegion(double start, double angle) const;
+    void drawSlice(QPainter *painter, const Slice &slice) const;
+    void drawSliceLabels(QPainter *painter, const Slice &slice) const;
+    void drawLegend(QPainter *painter, const QPen &pen) const;
     QPainterPath slicePath(double start, double angle) const;
 
     int m_iMargin;

@@ -1,4 +1,4 @@
-#include "dialogs/AlertText.h"
+#include "dialogs/AlertText_p.h"
 
 #include <QtGui/QTextDocument>
 

@@ -1,7 +1,7 @@
 #include "dialogs/BaseDialog.h"
 
 #include "dialogs/BaseDialogClass.h"
-#include "foundation/DefaultText.h"
+#include "foundation/DefaultText_p.h"
 #include "foundation/StyleProperty.h"
 #include "Button/PushButton.h"
 #include "widgets/Frame.h"

@@ -1,6 +1,6 @@
 #include "dialogs/ModalTipDialog.h"
 
-#include "foundation/DefaultText.h"
+#include "foundation/DefaultText_p.h"
 #include "foundation/StyleProperty.h"
 #include "foundation/SvgUtils.h"
 #include "Label/Label.h"

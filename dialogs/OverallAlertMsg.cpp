@@ -1,6 +1,6 @@
 #include "dialogs/OverallAlertMsg.h"
 
-#include "dialogs/AlertText.h"
+#include "dialogs/AlertText_p.h"
 #include "foundation/StyleKind.h"
 #include "foundation/StyleSheetManager.h"
 

@@ -1,7 +1,7 @@
 #include "dialogs/PartAlertMsg.h"
 
 #include "Button/PushButton.h"
-#include "dialogs/AlertText.h"
+#include "dialogs/AlertText_p.h"
 #include "foundation/BorderProxyStyle.h"
 #include "foundation/MessageProperty.h"
 

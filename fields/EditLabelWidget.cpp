@@ -1,7 +1,7 @@
 #include "fields/EditLabelWidget.h"
 
 #include "Button/DashedPushButton.h"
-#include "Button/TextWidth.h"
+#include "Button/TextWidth_p.h"
 #include "Label/Label.h"
 #include "fields/LabelWidget.h"
 #include "widgets/LineEdit.h"

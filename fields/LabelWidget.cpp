@@ -1,6 +1,6 @@
 #include "fields/LabelWidget.h"
 
-#include "Button/TextWidth.h"
+#include "Button/TextWidth_p.h"
 #include "foundation/SvgUtils.h"
 
 #include <QtCore/QEvent>

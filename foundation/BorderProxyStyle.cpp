@@ -1,6 +1,6 @@
 #include "foundation/BorderProxyStyle.h"
 
-#include "foundation/QtPrivateBridge.h"
+#include "foundation/QtPrivateBridge_p.h"
 
 #include <QtCore/QDebug>
 #include <QtWidgets/QStyleOption>

@@ -1,6 +1,6 @@
 #include "foundation/CustomBorder.h"
 
-#include "foundation/QtPrivateBridge.h"
+#include "foundation/QtPrivateBridge_p.h"
 
 #include <QtWidgets/QWidget>
 

@@ -1,6 +1,6 @@
 #include "foundation/CustomShadowEffect.h"
 
-#include "foundation/QtPrivateBridge.h"
+#include "foundation/QtPrivateBridge_p.h"
 
 #include <QtCore/QPair>
 #include <QtCore/QVector>

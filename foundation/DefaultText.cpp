@@ -1,4 +1,4 @@
-#include "foundation/DefaultText.h"
+#include "foundation/DefaultText_p.h"
 
 #include <QtCore/QCoreApplication>
 

@@ -1,4 +1,4 @@
-#include "foundation/QtPrivateBridge.h"
+#include "foundation/QtPrivateBridge_p.h"
 
 #include <QtGui/QBrush>
 #include <QtGui/QColor>

@@ -24,6 +24,25 @@ bool save(const QPixmap &picture, const QString &file)
     return false;
 }
 
+// The window as it stands, grown for the picture to the height of a page
+// that scrolls in it, so the set shows each page whole; the window returns
+// to its size afterwards.
+QPixmap grabWholePage(Gallery::GalleryWindow &window, int index)
+{
+    QWidget *page = window.page(index);
+    QWidget *viewport = page ? page->parentWidget() : nullptr;
+    const int extra = viewport ? qMax(page->sizeHint().height(), page->minimumSizeHint().height()) - viewport->height() : 0;
+    if (extra <= 0)
+        return window.grab();
+    const QSize size = window.size();
+    window.resize(size.width(), size.height() + extra);
+    QApplication::processEvents();
+    const QPixmap picture = window.grab();
+    window.resize(size);
+    QApplication::processEvents();
+    return picture;
+}
+
 struct Written
 {
     int pages = 0;
@@ -42,7 +61,7 @@ Written writeScreenshots(Gallery::GalleryWindow &window, const QString &dirPath,
         QApplication::processEvents();
         const QString stem = QDir(dirPath).filePath(
             QStringLiteral("%1-%2").arg(i + 1, 2, 10, QLatin1Char('0')).arg(fileWord(window.pageTitle(i))));
-        if (save(window.grab(), stem + QStringLiteral(".png")))
+        if (save(grabWholePage(window, i), stem + QStringLiteral(".png")))
             ++written.pages;
         else
             ++written.failed;

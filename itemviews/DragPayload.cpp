@@ -1,4 +1,4 @@
-#include "itemviews/DragPayload.h"
+#include "itemviews/DragPayload_p.h"
 
 #include <QtCore/QAbstractItemModel>
 #include <QtCore/QBuffer>

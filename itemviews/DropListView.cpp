@@ -1,6 +1,6 @@
 #include "itemviews/DropListView.h"
 
-#include "Button/TextWidth.h"
+#include "Button/TextWidth_p.h"
 #include "foundation/DropProperty.h"
 #include "itemviews/BackgroundDelegate.h"
 #include "itemviews/ContentView.h"

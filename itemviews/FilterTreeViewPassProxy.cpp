@@ -1,6 +1,6 @@
 #include "itemviews/FilterTreeViewPassProxy.h"
 
-#include "itemviews/MissingValueOrder.h"
+#include "itemviews/MissingValueOrder_p.h"
 
 #include <QtCore/QAbstractItemModel>
 #include <QtCore/QVariant>

@@ -1,7 +1,7 @@
 #include "itemviews/StandardItem.h"
 
 #include "itemviews/ItemDataRole.h"
-#include "itemviews/MissingValueOrder.h"
+#include "itemviews/MissingValueOrder_p.h"
 
 #include <QtGui/QBrush>
 #include <QtGui/QPalette>

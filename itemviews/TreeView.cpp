@@ -4,7 +4,7 @@
 #include "foundation/SvgUtils.h"
 #include "itemviews/BranchWalk.h"
 #include "itemviews/ColorLineTreeDelegate.h"
-#include "itemviews/DragPayload.h"
+#include "itemviews/DragPayload_p.h"
 #include "itemviews/ItemDataRole.h"
 
 #include <QtCore/QMimeData>

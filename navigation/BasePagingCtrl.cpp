@@ -1,9 +1,9 @@
 #include "navigation/BasePagingCtrl.h"
 
 #include "Button/IconPushButton.h"
-#include "foundation/DefaultText.h"
+#include "foundation/DefaultText_p.h"
 #include "foundation/StyleProperty.h"
-#include "navigation/PagingButtons.h"
+#include "navigation/PagingButtons_p.h"
 
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QHBoxLayout>

@@ -2,7 +2,7 @@
 
 #include "Button/DropDownTextButton.h"
 #include "Button/IconPushButton.h"
-#include "foundation/DefaultText.h"
+#include "foundation/DefaultText_p.h"
 #include "foundation/StyleSheetManager.h"
 #include "foundation/TabBarProperty.h"
 #include "itemviews/BackgroundDelegate.h"

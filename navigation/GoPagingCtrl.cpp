@@ -1,10 +1,10 @@
 #include "navigation/GoPagingCtrl.h"
 
 #include "Button/PushButton.h"
-#include "Button/TextWidth.h"
+#include "Button/TextWidth_p.h"
 #include "Label/Label.h"
 #include "fields/BaseComboBox.h"
-#include "foundation/DefaultText.h"
+#include "foundation/DefaultText_p.h"
 #include "foundation/StyleProperty.h"
 #include "navigation/BasePagingCtrl.h"
 #include "navigation/SimplePagingCtrl.h"

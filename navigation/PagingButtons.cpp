@@ -1,4 +1,4 @@
-#include "navigation/PagingButtons.h"
+#include "navigation/PagingButtons_p.h"
 
 #include "Button/IconPushButton.h"
 

@@ -3,7 +3,7 @@
 #include "Button/IconPushButton.h"
 #include "Label/Label.h"
 #include "foundation/StyleProperty.h"
-#include "navigation/PagingButtons.h"
+#include "navigation/PagingButtons_p.h"
 
 #include <QtCore/QEvent>
 #include <QtWidgets/QHBoxLayout>

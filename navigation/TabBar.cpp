@@ -1,8 +1,10 @@
 #include "navigation/TabBar.h"
 
 #include "foundation/TabBarProperty.h"
+#include "widgets/ToolTip.h"
 
 #include <QtGui/QFontMetricsF>
+#include <QtGui/QHelpEvent>
 #include <QtGui/QWheelEvent>
 
 namespace Tovalin {
@@ -35,6 +37,28 @@ QSize CTabBar::tabSizeHint(int index) const
     const qreal wanted = text + 2 * property.m_tabTextPadding + closeRoom;
     size.setWidth(int(qMin(qreal(m_tabWidth), wanted)));
     return size;
+}
+
+bool CTabBar::event(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        // QTabBar would show the tab's tip in QToolTip's plain look.
+        const auto *help = static_cast<QHelpEvent *>(event);
+        const int index = tabAt(help->pos());
+        const QString tip = index >= 0 ? tabToolTip(index) : QString();
+        if (tip.isEmpty()) {
+            CToolTip::hideTipImmediately();
+            event->ignore();
+            return false;
+        }
+        // A bubble pointing at the tab it names; it closes once the pointer
+        // leaves that tab.
+        const QRect tab = tabRect(index);
+        CToolTip::showText(tip, mapToGlobal(QPoint(tab.center().x(), tab.top())),
+                           QRect(mapToGlobal(tab.topLeft()), tab.size()));
+        return true;
+    }
+    return QTabBar::event(event);
 }
 
 void CTabBar::wheelEvent(QWheelEvent *event)

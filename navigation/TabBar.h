@@ -7,7 +7,8 @@
 namespace Tovalin {
 
 // A tab bar whose tabs share one height and either one width or a width that
-// follows the text up to that width. The wheel never changes the tab.
+// follows the text up to that width. The wheel never changes the tab; a tab's
+// tip is the library's themed tip.
 class TOVALIN_EXPORT CTabBar : public QTabBar
 {
     Q_OBJECT
@@ -22,6 +23,7 @@ public:
     bool autoWidth() const { return m_autoWidth; }
 
 protected:
+    bool event(QEvent *event) override;
     QSize tabSizeHint(int index) const override;
     void wheelEvent(QWheelEvent *event) override;
 

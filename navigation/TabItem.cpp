@@ -1,6 +1,6 @@
 #include "navigation/TabItem.h"
 
-#include "Button/TextWidth.h"
+#include "Button/TextWidth_p.h"
 #include "navigation/TabScene.h"
 
 #include <QtCore/QMimeData>

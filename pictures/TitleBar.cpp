@@ -56,6 +56,35 @@ void CTitleBar::AddButton(int iRole, const QString &text, const QString &tips, c
     m_pLayout->insertWidget(m_pLayout->count() - 1, button);
     m_mapButtons.insert(iRole, button);
     connect(button, &CPushButton::clicked, this, &CTitleBar::OnBtnClicked);
+    if (isVisible())
+        fitTextButtons();
+}
+
+void CTitleBar::showEvent(QShowEvent *event)
+{
+    QFrame::showEvent(event);
+    fitTextButtons();
+}
+
+void CTitleBar::changeEvent(QEvent *event)
+{
+    QFrame::changeEvent(event);
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange)
+        fitTextButtons();
+}
+
+// A host button is 32 px wide; a caption wider than that at the button's
+// (style sheet) font widens its button rather than being cut.
+void CTitleBar::fitTextButtons()
+{
+    const int kTextMargin = 6;
+    for (CPushButton *button : findChildren<CPushButton *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (button == m_pExpandButton || button == m_pExInfoButton || button->text().isEmpty())
+            continue;
+        button->ensurePolished();
+        const int text = button->fontMetrics().horizontalAdvance(button->text());
+        button->setFixedWidth(qMax(32, text + 2 * kTextMargin));
+    }
 }
 
 void CTitleBar::EnableButton(int iRole, bool bEnabled)

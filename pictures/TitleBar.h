@@ -52,11 +52,15 @@ private slots:
     void OnBtnClicked();
 
 protected:
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void enterEvent(QEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
+    void fitTextButtons();
+
     unsigned int m_uIndex;
     QLabel *m_pTitleLabel;
     QHBoxLayout *m_pLayout;

@@ -4,7 +4,7 @@
 #include "Button/ToolButton.h"
 #include "Label/Label.h"
 #include "foundation/IconFontLoader.h"
-#include "foundation/MemberAccessors.h"
+#include "foundation/MemberAccessors_p.h"
 #include "timeslider/ChartStyleOption.h"
 #include "widgets/Frame.h"
 

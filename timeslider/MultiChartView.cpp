@@ -3,7 +3,7 @@
 #include "Button/PushButton.h"
 #include "Button/ToolButton.h"
 #include "Label/Label.h"
-#include "foundation/MemberAccessors.h"
+#include "foundation/MemberAccessors_p.h"
 #include "timeslider/BackGroundSeries.h"
 #include "timeslider/ChartStyleOption.h"
 #include "widgets/Frame.h"

@@ -76,12 +76,16 @@ public:
         if (!m_used)
             return;
         m_used = false;
-        const QRect source(m_first, 0, m_last - m_first, 1);
         const QRect target = QRect(m_base + m_first, m_top, m_last - m_first, m_height).normalized();
-        m_painter->save();
-        m_painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
-        m_painter->drawImage(target, m_strip, source);
-        m_painter->restore();
+        // The strip copied down the band and drawn unscaled: Qt blends an
+        // unscaled image several times faster than a stretched one.
+        const int width = m_last - m_first;
+        if (m_band.width() < width || m_band.height() < target.height())
+            m_band = QImage(qMax(width, m_band.width()), qMax(target.height(), m_band.height()),
+                            QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < target.height(); ++y)
+            std::copy(m_columns + m_first, m_columns + m_last, reinterpret_cast<QRgb *>(m_band.scanLine(y)));
+        m_painter->drawImage(target.topLeft(), m_band, QRect(0, 0, width, target.height()));
         std::fill(m_columns + m_first, m_columns + m_last, 0);
     }
 
@@ -89,6 +93,7 @@ private:
     QPainter *m_painter;
     int m_base;
     QImage &m_strip;
+    QImage m_band; // the strip repeated over the band's rows
     QRgb *m_columns = nullptr;
     bool m_used = false;
     int m_top = 0;

@@ -1,4 +1,4 @@
-#include "widgets/FileNameCharacters.h"
+#include "widgets/FileNameCharacters_p.h"
 
 #include <QtCore/QCoreApplication>
 

@@ -1,6 +1,6 @@
 #include "widgets/ValidateLineEditEx.h"
 
-#include "widgets/FileNameCharacters.h"
+#include "widgets/FileNameCharacters_p.h"
 
 namespace Tovalin {
 

@@ -1,6 +1,6 @@
 #include "widgets/ValidateTextEdit.h"
 
-#include "widgets/FileNameCharacters.h"
+#include "widgets/FileNameCharacters_p.h"
 #include "widgets/TextLimit.h"
 #include "widgets/ToolTip.h"
 

@@ -92,11 +92,19 @@ QWidget *createCalendarPage(QWidget *parent)
             layout);
     auto *wholeWeeks = new QHBoxLayout;
     auto *weekCalendar = new CWeekCalendarWidget(page);
-    weekCalendar->setFixedSize(256, 240);
     wholeWeeks->addWidget(weekCalendar, 0, Qt::AlignTop);
     auto *weekGrid = new CClaendarWeekView(page);
-    weekGrid->setModel(new CCalendarModel(weekGrid));
-    weekGrid->setFixedSize(256, 200);
+    auto *weekModel = new CCalendarModel(weekGrid);
+    weekGrid->setModel(weekModel);
+    // Laid out as the month calendar lays out its grid: square day cells, a
+    // thin gap under the weekday names, the whole grid shown.
+    weekGrid->setShowGrid(false);
+    for (int column = 0; column < weekModel->columnCount(); ++column)
+        weekGrid->setColumnWidth(column, 48);
+    for (int row = 0; row < weekModel->rowCount(); ++row)
+        weekGrid->setRowHeight(row, 32);
+    weekGrid->setRowHeight(1, 8);
+    weekGrid->setFixedSize(weekGrid->sizeHint());
     wholeWeeks->addWidget(weekGrid, 0, Qt::AlignTop);
     wholeWeeks->addStretch();
     layout->addLayout(wholeWeeks);

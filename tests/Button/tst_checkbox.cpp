@@ -1,6 +1,6 @@
 #include "Button/CheckBox.h"
 #include "Button/FilterLabel.h"
-#include "Button/TextWidth.h"
+#include "Button/TextWidth_p.h"
 
 #include <QtTest/QTest>
 #include <QtWidgets/QHBoxLayout>

@@ -1,5 +1,5 @@
 #include "Button/PushButton.h"
-#include "Button/TextWidth.h"
+#include "Button/TextWidth_p.h"
 #include "itemviews/DropListView.h"
 #include "widgets/Menu.h"
 

@@ -2,7 +2,7 @@
 #include "Button/RadioGroup.h"
 #include "Button/RadioIconLightGroup.h"
 #include "Button/RadioNeutralGroup.h"
-#include "Button/TextWidth.h"
+#include "Button/TextWidth_p.h"
 #include "widgets/ToolTip.h"
 
 #include <QtGui/QHelpEvent>

@@ -1,6 +1,6 @@
 #include "Button/RankButton.h"
 #include "Button/SelfDrawnButton.h"
-#include "Button/TextWidth.h"
+#include "Button/TextWidth_p.h"
 
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>

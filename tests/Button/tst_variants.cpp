@@ -11,7 +11,7 @@
 #include "Button/PrimaryButton.h"
 #include "Button/SecondCommandButton.h"
 #include "Button/TabPushButton.h"
-#include "Button/TextWidth.h"
+#include "Button/TextWidth_p.h"
 #include "Button/ToolIconButton.h"
 #include "foundation/ButtonProperty.h"
 #include "foundation/StyleProperty.h"

@@ -1,6 +1,6 @@
 #include "fields/LabelWidget.h"
 
-#include "Button/TextWidth.h"
+#include "Button/TextWidth_p.h"
 #include "tests/common/TestSupport.h"
 
 #include <QtCore/QResource>

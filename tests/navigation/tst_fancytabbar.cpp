@@ -8,11 +8,13 @@
 #include "navigation/FancyTabBarPanel.h"
 #include "navigation/TabBar.h"
 #include "widgets/ScrollArea.h"
+#include "widgets/ToolTip.h"
 
 #include <QtGui/QStandardItemModel>
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QScrollBar>
+#include <QtWidgets/QToolTip>
 
 using namespace Tovalin;
 
@@ -77,6 +79,7 @@ private slots:
     void selectingOutOfViewScrolls_data();
     void selectingOutOfViewScrolls();
     void longTextElided();
+    void elidedTabTipIsLibraryTip();
     void menuButtonText();
     void disabledRowCannotBePicked();
     void menuRowsFollowTabsInEveryMode();
@@ -221,6 +224,45 @@ void TestFancyTabBar::longTextElided()
     panel.addTab(QStringLiteral("Lobby"));
     QCOMPARE(panel.tabText(1), QStringLiteral("Lobby"));
     QCOMPARE(panel.tabBar()->tabToolTip(1), QString());
+}
+
+void TestFancyTabBar::elidedTabTipIsLibraryTip()
+{
+    Panel panel;
+    panel.setButtonMode(CFancyTabBarPanel::MenuButton);
+    showPanel(panel, 400);
+    const QString text = QStringLiteral("The camera over the north entrance of the second parking level");
+    panel.addTab(text);
+    panel.addTab(QStringLiteral("Lobby"));
+    CTabBar *bar = panel.tabBar();
+    QTRY_VERIFY(bar->tabRect(1).isValid());
+
+    // A tab without a tip shows none.
+    const QPoint lobby = bar->tabRect(1).center();
+    QHelpEvent none(QEvent::ToolTip, lobby, bar->mapToGlobal(lobby));
+    QCoreApplication::sendEvent(bar, &none);
+    QVERIFY(!CToolTip::isVisible());
+
+    const QPoint elided = bar->tabRect(0).center();
+    QHelpEvent help(QEvent::ToolTip, elided, bar->mapToGlobal(elided));
+    QVERIFY(QCoreApplication::sendEvent(bar, &help));
+    QTRY_VERIFY(CToolTip::isVisible());
+    QCOMPARE(CToolTip::text(), text);
+    QVERIFY(!QToolTip::isVisible());
+    // The bubble points at its own tab, not somewhere along the bar.
+    QWidget *shown = nullptr;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top->isVisible() && top->inherits("Tovalin::CToolLabel"))
+            shown = top;
+    }
+    QVERIFY(shown);
+    const QRect tab(bar->mapToGlobal(bar->tabRect(0).topLeft()), bar->tabRect(0).size());
+    const QRect bubble = shown->frameGeometry();
+    QVERIFY2(qAbs(bubble.center().x() - tab.center().x()) <= 2 && qAbs(bubble.bottom() - tab.top()) <= 2,
+             qPrintable(QStringLiteral("bubble %1,%2 %3x%4, tab %5,%6")
+                            .arg(bubble.x()).arg(bubble.y()).arg(bubble.width()).arg(bubble.height())
+                            .arg(tab.x()).arg(tab.y())));
+    CToolTip::hideTipImmediately();
 }
 
 void TestFancyTabBar::menuButtonText()

@@ -59,6 +59,44 @@ private slots:
         }
         QVERIFY2(ink > 6, qPrintable(QString::number(ink)));
     }
+
+    void hostButtonHoldsItsCaption_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("addedWhileShown");
+        QTest::newRow("short") << QStringLiteral("Del") << false;
+        QTest::newRow("long") << QStringLiteral("Remove group") << false;
+        QTest::newRow("long, added while shown") << QStringLiteral("Remove group") << true;
+    }
+    void hostButtonHoldsItsCaption()
+    {
+        QFETCH(QString, caption);
+        QFETCH(bool, addedWhileShown);
+        CTitleBar bar(QStringLiteral("North gate"), 3);
+        bar.resize(500, 30);
+        if (!addedWhileShown)
+            bar.AddButton(1, caption, QString(), QIcon());
+        bar.AddButton(2, QString(), QString(), QIcon());
+        bar.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bar));
+        if (addedWhileShown)
+            bar.AddButton(1, caption, QString(), QIcon());
+        CPushButton *button = nullptr;
+        CPushButton *blank = nullptr;
+        for (CPushButton *child : bar.findChildren<CPushButton *>()) {
+            if (child->text() == caption)
+                button = child;
+            else if (child->text().isEmpty() && child->objectName().isEmpty())
+                blank = child;
+        }
+        QVERIFY(button && blank);
+        // The caption and a margin on each side fit inside the border.
+        const int text = button->fontMetrics().horizontalAdvance(caption);
+        QVERIFY2(button->width() >= text + 2 * 4 + 2,
+                 qPrintable(QStringLiteral("%1 < %2").arg(button->width()).arg(text)));
+        QVERIFY(button->width() >= 32);
+        QCOMPARE(blank->width(), 32);
+    }
 };
 
 QTEST_MAIN(TestPictureLook)
