@@ -2,6 +2,7 @@
 
 #include "Button/AutoWidth.h"
 #include "Button/TextWidth_p.h"
+#include "itemviews/BackgroundDelegate.h"
 #include "itemviews/DropListView.h"
 #include "widgets/ForbiddenCursorGuard.h"
 #include "widgets/Menu.h"
@@ -129,6 +130,10 @@ void CPushButton::setView(CDropListView *view)
     if (!view)
         return;
     view->hide();
+    // Without a row painter the list's rows would be Qt's: no padding, no
+    // theme colours beside the themed lists of the fields.
+    if (!view->backGroundDelegate())
+        view->setBackGroundDelegate(new CBackgroundDelegate(view));
     view->installEventFilter(this);
     m_viewRowClicked = connect(view, &QAbstractItemView::clicked, this, &CPushButton::onViewRowClicked);
     connect(this, &QAbstractButton::pressed, this, &CPushButton::viewPopup, Qt::UniqueConnection);

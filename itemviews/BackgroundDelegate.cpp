@@ -3,9 +3,12 @@
 #include "foundation/ViewItemProperty.h"
 
 #include <QtGui/QFontMetrics>
+#include <QtGui/QPen>
 #include <QtGui/QPainter>
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QApplication>
+
+#include <algorithm>
 
 namespace Tovalin {
 
@@ -215,9 +218,6 @@ void CBackgroundDelegate::drawText(QPainter *painter, const QStyleOptionViewItem
 void CBackgroundDelegate::drawArrow(QPainter *painter, const QStyleOptionViewItem &option,
                                     const QModelIndex &index) const
 {
-    QStyle *style = option.widget ? option.widget->style() : QApplication::style();
-    if (!style)
-        return;
     const CViewItemProperty &property = CViewItemProperty::Instance();
     QStyleOptionViewItem arrow = option;
     arrow.rect.setWidth(property.m_arrowWidth);
@@ -225,12 +225,26 @@ void CBackgroundDelegate::drawArrow(QPainter *painter, const QStyleOptionViewIte
         arrow.rect.moveLeft(option.rect.x() + property.m_arrowPadding);
     else
         arrow.rect.moveLeft(option.rect.x() + option.rect.width() - property.m_arrowPadding - property.m_arrowWidth);
-    if (index.row() == m_selectedRow)
-        arrow.state |= QStyle::State_Selected;
-    else
-        arrow.state &= ~QStyle::State_Selected;
-    if (index.model() && index.model()->hasChildren(index))
-        style->drawPrimitive(QStyle::PE_IndicatorColumnViewArrow, &arrow, painter, option.widget);
+    if (!index.model() || !index.model()->hasChildren(index))
+        return;
+    // A chevron in the row's text colour, pointing where the next column
+    // opens; the style's grey triangle clashes with the theme's arrows.
+    const QRectF box(arrow.rect);
+    const qreal half = std::min<qreal>(4.0, std::min(box.width(), box.height()) / 2.0 - 1.0);
+    if (half <= 0)
+        return;
+    const qreal reach = option.direction == Qt::RightToLeft ? -half / 2.0 : half / 2.0;
+    const QPointF centre = box.center();
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    QPen pen(textColorFor(option, index), 1.5);
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    painter->setPen(pen);
+    painter->setBrush(Qt::NoBrush);
+    const QPointF points[] = {centre + QPointF(-reach, -half), centre + QPointF(reach, 0), centre + QPointF(-reach, half)};
+    painter->drawPolyline(points, 3);
+    painter->restore();
 }
 
 } // namespace Tovalin

@@ -11,6 +11,7 @@
 #include <QtGui/QFontMetrics>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
+#include <QtGui/QPainter>
 #include <QtWidgets/QScrollBar>
 
 #include <algorithm>
@@ -431,6 +432,23 @@ void CDropListView::showEvent(QShowEvent *event)
     if (m_backGroundDelegate)
         m_backGroundDelegate->setPressedRow(-1);
     CListView::showEvent(event);
+}
+
+void CDropListView::paintEvent(QPaintEvent *event)
+{
+    // The window is translucent: without a panel of its own, rows no
+    // delegate paints, the empty message and the room below the last row
+    // would show whatever lies under the pop-up.
+    {
+        QPainter painter(viewport());
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        const QColor panel = m_rowStyle.m_normalColor.isValid() ? m_rowStyle.m_normalColor : palette().color(QPalette::Base);
+        painter.setBrush(panel);
+        const qreal radius = std::max(0, CDropProperty::Instance().m_dropRadius);
+        painter.drawRoundedRect(QRectF(viewport()->rect()), radius, radius);
+    }
+    CListView::paintEvent(event);
 }
 
 } // namespace Tovalin

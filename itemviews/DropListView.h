@@ -149,6 +149,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
     // Rows shown without scrolling: the row count up to maxItemCount().
     int shownRowCount() const;

@@ -4,11 +4,14 @@
 #include "Button/IconTextPushButton.h"
 #include "Button/PrimaryButton.h"
 #include "Button/PushButton.h"
+#include "itemviews/BackgroundDelegate.h"
+#include "itemviews/DropListView.h"
 #include "common/TestSupport.h"
 #include "foundation/Initialization.h"
 #include "foundation/StyleKind.h"
 #include "foundation/StyleSheetManager.h"
 
+#include <QtGui/QStandardItemModel>
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QHBoxLayout>
@@ -86,6 +89,7 @@ private slots:
     void cutCaptionKeepsClearOfTheFrame();
     void pressedLooksFollowTheBrand_data();
     void pressedLooksFollowTheBrand();
+    void popUpListRowsHaveTheDropListPadding();
 };
 
 void TestButtonLook::initTestCase()
@@ -236,6 +240,41 @@ void TestButtonLook::pressedLooksFollowTheBrand()
     QVERIFY2(qAbs(seen.hslHue() - brand.hslHue()) <= 8 && seen.hslSaturation() > 100,
              qPrintable(seen.name()));
     QVERIFY2(seen.lightness() < brand.lightness(), qPrintable(seen.name()));
+}
+
+// A list a host hands a button without a row painter still has the rows
+// of the themed drop lists: their padding before the text.
+void TestButtonLook::popUpListRowsHaveTheDropListPadding()
+{
+    CPushButton button(QStringLiteral("Windows"));
+    auto *list = new CDropListView(&button);
+    auto *rows = new QStandardItemModel(list);
+    rows->appendRow(new QStandardItem(QStringLiteral("1 window")));
+    rows->appendRow(new QStandardItem(QStringLiteral("4 windows")));
+    list->setModel(rows);
+    list->setFixedWidth(160);
+    button.setView(list);
+    QVERIFY(list->backGroundDelegate());
+    button.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&button));
+    QTest::mousePress(&button, Qt::LeftButton);
+    QTRY_VERIFY(list->isVisible());
+    QApplication::processEvents();
+    const QImage image = list->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect row = list->visualRect(rows->index(0, 0));
+    QVERIFY2(row.height() >= 32, qPrintable(QString::number(row.height())));
+    int first = -1;
+    // The middle of the row, away from the panel's transparent corners.
+    for (int x = row.left(); x <= row.right() && first < 0; ++x)
+        for (int y = row.top() + 8; y <= row.bottom() - 8; ++y)
+            if (qGray(image.pixel(x, y)) < 128) {
+                first = x;
+                break;
+            }
+    QVERIFY(first >= 0);
+    QVERIFY2(first - row.left() >= 8, qPrintable(QString::number(first - row.left())));
+    QTest::mouseRelease(&button, Qt::LeftButton);
+    list->hide();
 }
 
 QTEST_MAIN(TestButtonLook)

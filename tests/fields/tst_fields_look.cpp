@@ -461,6 +461,70 @@ private slots:
         box.addItem(QStringLiteral("/data/a.jpg"));
         QCOMPARE(box.currentText(), QStringLiteral("/data/a.jpg"));
     }
+
+    // The filter box's own list (the arrow's) opens under the box and as
+    // wide as it, like every other combo box's, not across the window.
+    void filterComboListOpensUnderTheBox()
+    {
+        QWidget window;
+        window.resize(800, 300);
+        auto *box = new CFilterComboBox(&window);
+        for (const char *name : {"Camera 1", "Door", "camera 2", "North gate", "South entrance"})
+            box->addItem(QString::fromLatin1(name));
+        box->setGeometry(480, 20, 220, 32);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        box->showPopup();
+        QTRY_VERIFY(box->view()->isVisible());
+        const QRect field(box->mapToGlobal(QPoint(0, 0)), box->size());
+        const QRect list = box->view()->window()->geometry();
+        QVERIFY2(list.left() >= field.left() - 1 && list.right() <= field.right() + 1,
+                 qPrintable(QStringLiteral("list %1..%2, field %3..%4")
+                                .arg(list.left()).arg(list.right()).arg(field.left()).arg(field.right())));
+        QVERIFY(list.top() >= field.bottom() - 2);
+        box->hidePopup();
+    }
+
+    // A cascade row with children ends in a chevron of the row's own text
+    // colour where the style would draw its grey triangle.
+    void cascadeArrowsTakeTheRowTextColour()
+    {
+        CCascComboBox box;
+        auto *model = new QStandardItemModel(&box);
+        auto *item = new QStandardItem(QStringLiteral("North"));
+        item->appendRow(new QStandardItem(QStringLiteral("Gate")));
+        model->appendRow(item);
+        box.setModel(model);
+        box.resize(300, 32);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QTest::mouseClick(box.arrowButton(), Qt::LeftButton);
+        CColumnView *columns = box.columnView();
+        QTRY_VERIFY(columns->isVisible());
+        CColumnListView *column = nullptr;
+        QTRY_VERIFY([&] {
+            for (CColumnListView *list : columns->findChildren<CColumnListView *>())
+                if (list->isVisible())
+                    column = list;
+            return column != nullptr;
+        }());
+        const QRect row = column->visualRect(column->model()->index(0, 0, column->rootIndex()));
+        const QImage image = Test::grabbed(column->viewport());
+        auto darkest = [&](const QRect &area) {
+            QRgb best = qRgb(255, 255, 255);
+            const QRect inside = area & image.rect();
+            for (int y = inside.top(); y <= inside.bottom(); ++y)
+                for (int x = inside.left(); x <= inside.right(); ++x)
+                    if (qGray(image.pixel(x, y)) < qGray(best))
+                        best = image.pixel(x, y);
+            return QColor(best);
+        };
+        const QColor text = darkest(QRect(row.left(), row.top(), row.width() / 2, row.height()));
+        const QColor arrow = darkest(QRect(row.right() - 24, row.top(), 24, row.height()));
+        QVERIFY2(qGray(arrow.rgb()) < 200, qPrintable(arrow.name()));
+        QVERIFY2(Test::nearColor(arrow, text, 90), qPrintable(arrow.name() + QLatin1Char(' ') + text.name()));
+        box.hidePopup();
+    }
 };
 
 QTEST_MAIN(TestFieldsLook)

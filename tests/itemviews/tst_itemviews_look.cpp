@@ -6,6 +6,7 @@
 #include "foundation/StyleSheetManager.h"
 #include "itemviews/AbstractItemView.h"
 #include "itemviews/ComplexDelegate.h"
+#include "itemviews/DropListView.h"
 #include "itemviews/FreezeParentTableView.h"
 #include "itemviews/FreezeTableView.h"
 #include "itemviews/HeaderView.h"
@@ -288,6 +289,44 @@ private slots:
         const QColor site = darkestIn(image, QRect(header->sectionPosition(1) + 4, 0, 60, height));
         QVERIFY2(camera != QColor(Qt::white) && site != QColor(Qt::white), "no header text drawn");
         QVERIFY2(Test::nearColor(camera, site, 30), qPrintable(camera.name() + QLatin1Char(' ') + site.name()));
+    }
+
+    // A drop list on its translucent window paints its own panel: rows no
+    // delegate draws and the empty list's message stand on the theme's
+    // surface, not on what lies under the pop-up.
+    void dropListsStandOnAPanel_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::newRow("rows without a delegate") << 3;
+        QTest::newRow("empty list with a message") << 0;
+    }
+    void dropListsStandOnAPanel()
+    {
+        QFETCH(int, rows);
+        QWidget owner;
+        CDropListView list(&owner);
+        auto *model = new QStandardItemModel(&list);
+        for (int row = 0; row < rows; ++row)
+            model->appendRow(new QStandardItem(QStringLiteral("Row %1").arg(row)));
+        list.setModel(model);
+        if (rows == 0) {
+            list.setContentText(QStringLiteral("Nothing"));
+            list.setContentViewShow(true);
+        }
+        list.setFixedWidth(200);
+        list.updateView();
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        QApplication::processEvents();
+        const QImage image = list.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        const QColor surface = list.normalColor();
+        QVERIFY(surface.isValid());
+        // Away from the rounded corners and from any text.
+        for (const QPoint &at : {QPoint(190, list.height() / 2), QPoint(100, list.height() - 3), QPoint(4, 4)}) {
+            const QColor seen = QColor::fromRgba(image.pixel(at));
+            QVERIFY2(seen.alpha() == 255, qPrintable(QStringLiteral("see-through at %1,%2").arg(at.x()).arg(at.y())));
+            QVERIFY2(Test::nearColor(seen, surface, 12), qPrintable(seen.name()));
+        }
     }
 };
 
