@@ -155,6 +155,7 @@ void CIconTextProgressBar::setUrgent(bool urgent)
 void CIconTextProgressBar::setProgressBarBusyState(bool busy)
 {
     m_bBusy = busy;
+    updateProgressBar();
     if (busy) {
         m_pBusyWidget->SetParams(m_iWidth, m_eRadius);
         m_pBusyWidget->resize(size());
@@ -260,16 +261,16 @@ void CIconTextProgressBar::updateBeside(int radius)
     const QString side = layoutDirection() == Qt::RightToLeft ? QStringLiteral("margin-left")
                                                               : QStringLiteral("margin-right");
     QString sheet = QStringLiteral("Tovalin--CIconTextProgressBar{%1: %2px;margin-bottom: %3px;margin-top: %4px;"
-                                   "                     border-radius:%5px;background: #%6;}")
+                                   "                     border-radius:%5px;background: %6;}")
                         .arg(side)
                         .arg(room)
                         .arg(margin)
                         .arg(margin)
                         .arg(radius)
-                        .arg(hexColor(m_backgroundColor));
-    sheet += QStringLiteral("Tovalin--CIconTextProgressBar::chunk{border-radius:%1px;background-color: #%2;}")
+                        .arg(grooveColour());
+    sheet += QStringLiteral("Tovalin--CIconTextProgressBar::chunk{border-radius:%1px;background-color: %2;}")
                  .arg(radius)
-                 .arg(hexColor(m_bUrgent ? m_roundErrorColor : m_roundColor));
+                 .arg(chunkColour());
     applyStyleSheet(sheet);
     m_pLayout->setContentsMargins(0, 0, 0, 0);
 }
@@ -294,18 +295,31 @@ void CIconTextProgressBar::updateBottom(int radius)
     setFixedHeight(labelHeight + 32);
 
     QString sheet = QStringLiteral("Tovalin--CIconTextProgressBar{margin-right: 0px;margin-bottom: %1px;margin-top: %2px;"
-                                   "                     border-radius: %3px;background: #%4;}")
+                                   "                     border-radius: %3px;background: %4;}")
                         .arg(labelHeight + top + 8)
                         .arg(top)
                         .arg(radius)
-                        .arg(hexColor(m_backgroundColor));
-    sheet += QStringLiteral("Tovalin--CIconTextProgressBar::chunk{border-radius: %1px;background-color: #%2;}")
+                        .arg(grooveColour());
+    sheet += QStringLiteral("Tovalin--CIconTextProgressBar::chunk{border-radius: %1px;background-color: %2;}")
                  .arg(radius)
-                 .arg(hexColor(m_bUrgent ? m_roundErrorColor : m_roundColor));
+                 .arg(chunkColour());
     applyStyleSheet(sheet);
 
     const int right = width() - label->width() - (m_bUrgent ? 4 : 0);
     m_pLayout->setContentsMargins(0, 32, right / 2, 0);
+}
+
+// While busy the busy run is the bar's only track: the bar's own groove,
+// shortened for a text that busy mode hides, would show beside it.
+QString CIconTextProgressBar::grooveColour() const
+{
+    return m_bBusy ? QStringLiteral("transparent") : QLatin1Char('#') + hexColor(m_backgroundColor);
+}
+
+QString CIconTextProgressBar::chunkColour() const
+{
+    return m_bBusy ? QStringLiteral("transparent")
+                   : QLatin1Char('#') + hexColor(m_bUrgent ? m_roundErrorColor : m_roundColor);
 }
 
 void CIconTextProgressBar::applyLabelSheet()

@@ -80,6 +80,8 @@ private:
     void updateBeside(int radius);
     void updateBottom(int radius);
     void applyStyleSheet(const QString &sheet);
+    QString grooveColour() const;
+    QString chunkColour() const;
     void applyLabelSheet();
 
     CLabel *m_pTextLabel;

@@ -2,6 +2,9 @@
 #include "charts/BusyProgressBarWidget.h"
 #include "charts/IconTextProgressBar.h"
 #include "charts/ProgressBar.h"
+#include "common/TestSupport.h"
+#include "foundation/Initialization.h"
+#include "foundation/StyleSheetManager.h"
 
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
@@ -261,6 +264,52 @@ private slots:
     }
 
     // Busy sweep
+    // A bar made busy before its window lays it out: the busy run covers
+    // the whole bar once the layout has sized it, and after every resize.
+    void busyRunCoversTheLaidOutBar()
+    {
+        QWidget window;
+        auto *layout = new QHBoxLayout(&window);
+        auto *bar = new CIconTextProgressBar(&window);
+        bar->setBusyModel(BusyGradient);
+        bar->setProgressBarBusyState(true);
+        layout->addWidget(bar);
+        window.resize(900, 40);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_COMPARE(bar->busyWidget()->width(), bar->width());
+        window.resize(600, 40);
+        QTRY_COMPARE(bar->busyWidget()->width(), bar->width());
+        QCOMPARE(bar->busyWidget()->geometry().left(), 0);
+    }
+
+    // Under the sample theme a busy bar shows one even track end to end: the
+    // bar's own groove, shortened for the text busy mode hides, stays out.
+    void busyTrackIsEvenUnderTheTheme()
+    {
+        QString styleSheet;
+        QVERIFY(InitResourceWithMark(Test::sampleBundlePath(), {}, styleSheet, false));
+        qApp->setStyleSheet(TransStyleSheetMark(styleSheet, true));
+        QWidget window;
+        auto *layout = new QHBoxLayout(&window);
+        auto *bar = new CIconTextProgressBar(&window);
+        bar->setBusyModel(BusySolid);
+        bar->setProgressBarBusyState(true);
+        layout->addWidget(bar);
+        window.resize(600, 40);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_COMPARE(bar->busyWidget()->width(), bar->width());
+        bar->busyWidget()->Stop(); // its block waits off the left end
+        const QImage image = bar->grab().toImage();
+        qApp->setStyleSheet(QString());
+        const int y = image.height() / 2;
+        const QRgb nearEnd = image.pixel(image.width() - 8, y);
+        QCOMPARE(image.pixel(image.width() / 2, y), nearEnd);
+        QCOMPARE(image.pixel(image.width() - 60, y), nearEnd);
+        QVERIFY(qAlpha(nearEnd) > 0);
+    }
+
     void busyGradientSweep_data()
     {
         QTest::addColumn<Qt::LayoutDirection>("direction");
