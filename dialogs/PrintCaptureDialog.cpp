@@ -4,10 +4,15 @@
 #include "dialogs/PrintManager.h"
 #include "widgets/TextEdit.h"
 
+#include <QtGui/QFontMetrics>
 #include <QtGui/QTextCursor>
 #include <QtGui/QTextDocument>
 #include <QtGui/QTextTable>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QScrollBar>
+#include <QtWidgets/QStyle>
+
+#include <algorithm>
 
 namespace Tovalin {
 
@@ -16,6 +21,11 @@ namespace {
 constexpr int kTitleRow = 0;
 constexpr int kDescriptionRow = 3;
 constexpr int kPointSize = 10;
+constexpr int kCellPadding = 3;
+constexpr int kCellBorder = 1;
+constexpr int kLabelColumnWidth = 100;
+constexpr QSize kEditorSize(650, 490);
+constexpr QSize kPictureSize(500, 360);
 
 QTextCharFormat cellTextFormat(const QColor &background)
 {
@@ -39,6 +49,11 @@ void paintCell(const QTextTableCell &cell, const QColor &background)
     cursor.mergeCharFormat(text);
 }
 
+QBrush gridBrush(const QColor &title)
+{
+    return QBrush(title.darker(115));
+}
+
 } // namespace
 
 CPrintCaptureDialog::CPrintCaptureDialog(QWidget *parent)
@@ -60,7 +75,10 @@ CPrintCaptureDialog::CPrintCaptureDialog(QWidget *parent)
     connect(m_ui->m_pTextEdit, &QTextEdit::cursorPositionChanged, this, &CPrintCaptureDialog::OnUpdateTextEdit);
     connect(m_ui->m_pTextEdit, &QTextEdit::selectionChanged, this, &CPrintCaptureDialog::OnUpdateTextEdit);
     m_ui->m_pTextEdit->setAcceptRichText(false);
-    m_ui->m_pTextEdit->setFixedSize(650, 490);
+    // The editor's size is a most: in the dialog's own size the frame
+    // between the title bar and the button row is lower, and a larger
+    // editor would lie under the title bar.
+    m_ui->m_pTextEdit->setMaximumSize(kEditorSize);
 }
 
 CPrintCaptureDialog::~CPrintCaptureDialog()
@@ -96,12 +114,25 @@ void CPrintCaptureDialog::LoadPrint()
     cursor.movePosition(QTextCursor::Start);
 
     QTextTableFormat tableFormat;
-    tableFormat.setCellPadding(3);
+    tableFormat.setCellPadding(kCellPadding);
     tableFormat.setCellSpacing(0);
-    tableFormat.setBorder(1);
+    tableFormat.setBorder(kCellBorder);
+    // Solid lines in the title's colour: Qt's raised default reads as a bare grid.
+    tableFormat.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    tableFormat.setBorderBrush(gridBrush(m_colorBackgroundTitle));
     tableFormat.setAlignment(Qt::AlignHCenter);
+    const QString labels[] = {tr("Capture Time"), tr("Camera Name"), tr("Description Information"),
+                              tr("Image Preview")};
+    // The label column holds its longest label on one line.
+    QFont labelFont = edit->document()->defaultFont();
+    labelFont.setPointSize(kPointSize);
+    const QFontMetrics metrics(labelFont);
+    int widest = 0;
+    for (const QString &label : labels)
+        widest = std::max(widest, metrics.horizontalAdvance(label));
+    const int labelColumn = std::max(kLabelColumnWidth, widest + 2 * (kCellPadding + kCellBorder) + 1);
     tableFormat.setColumnWidthConstraints(
-        {QTextLength(QTextLength::FixedLength, 100), QTextLength(QTextLength::VariableLength, 0)});
+        {QTextLength(QTextLength::FixedLength, labelColumn), QTextLength(QTextLength::VariableLength, 0)});
 
     QTextTable *table = cursor.insertTable(5, 2, tableFormat);
     edit->document()->setUndoRedoEnabled(true);
@@ -113,8 +144,6 @@ void CPrintCaptureDialog::LoadPrint()
     title.firstCursorPosition().insertText(m_name + QLatin1Char(' ') + tr("Capture"), format);
 
     format.setBackground(QBrush(m_colorBackgroundName, Qt::SolidPattern));
-    const QString labels[] = {tr("Capture Time"), tr("Camera Name"), tr("Description Information"),
-                              tr("Image Preview")};
     for (int row = 1; row <= 4; ++row) {
         QTextTableCell label = table->cellAt(row, 0);
         label.setFormat(format);
@@ -124,10 +153,18 @@ void CPrintCaptureDialog::LoadPrint()
     table->cellAt(1, 1).firstCursorPosition().insertText(m_time, format);
     table->cellAt(2, 1).firstCursorPosition().insertText(m_name, format);
 
+    // The picture keeps its proportions and narrows to the room the label
+    // column leaves, so the report never scrolls sideways.
+    const int scrollBar = edit->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, edit->verticalScrollBar());
+    edit->ensurePolished();
+    const int editorWidth = std::min(kEditorSize.width(), width());
+    const int room = editorWidth - 2 * edit->frameWidth() - scrollBar
+        - int(2 * edit->document()->documentMargin()) - labelColumn - 2 * kCellPadding - 3 * kCellBorder - 4;
+    const int pictureWidth = std::max(1, std::min(kPictureSize.width(), room));
     QTextImageFormat image;
     image.setName(m_pixmapPath);
-    image.setWidth(500);
-    image.setHeight(360);
+    image.setWidth(pictureWidth);
+    image.setHeight(qreal(pictureWidth) * kPictureSize.height() / kPictureSize.width());
     image.setVerticalAlignment(QTextCharFormat::AlignMiddle);
     table->cellAt(4, 1).firstCursorPosition().insertImage(image);
 }
@@ -147,6 +184,9 @@ void CPrintCaptureDialog::recolour()
     QTextTable *table = reportTable();
     if (!table)
         return;
+    QTextTableFormat format = table->format();
+    format.setBorderBrush(gridBrush(m_colorBackgroundTitle));
+    table->setFormat(format);
     for (int row = 0; row < table->rows(); ++row) {
         for (int column = 0; column < table->columns(); ++column) {
             const QTextTableCell cell = table->cellAt(row, column);

@@ -10,7 +10,6 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QStyle>
 #include <QtWidgets/QVBoxLayout>
 
 using namespace Tovalin;
@@ -54,9 +53,7 @@ QWidget *createPlayWindow(const QString &caption, int width, QWidget *parent)
     auto *volume = new CVolumeButton(toolBar);
     volume->setFixedSize(26, 26);
     volume->setIconSize(QSize(18, 18));
-    QStyle *style = QApplication::style();
-    volume->SetOpenSoundIcon(style->standardIcon(QStyle::SP_MediaVolume));
-    volume->SetCloseSoundIcon(style->standardIcon(QStyle::SP_MediaVolumeMuted));
+    // The sound glyphs come from the theme.
     volume->SetVolumeValue(40000);
     // The host answers the mute requests.
     QObject::connect(volume, &CVolumeButton::SignalSoundOpened, volume, [volume](bool opened) {

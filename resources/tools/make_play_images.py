@@ -39,9 +39,9 @@ def rounded_box(x, y, x0, y0, x1, y1, r):
     return r - math.hypot(x - cx, y - cy)
 
 
-def back(x, y):
+def back(x, y, scale=1):
     # A dark, slightly translucent rounded square behind the mute icon.
-    a = coverage(rounded_box(x, y, 0, 0, 22, 22, 4))
+    a = coverage(rounded_box(x, y, 0, 0, 22 * scale, 22 * scale, 4 * scale))
     return (0x3A, 0x3A, 0x3A, round(200 * a))
 
 
@@ -64,6 +64,9 @@ def main():
         sys.exit(__doc__)
     root = sys.argv[1]
     png(os.path.join(root, "VornDesk/Toolbar/Images/Public/Control/Toolbar/Back.png"), 22, 22, back)
+    # Qt takes the double-size picture on screens of ratio 2.
+    png(os.path.join(root, "VornDesk/Toolbar/Images/Public/Control/Toolbar/Back@2x.png"), 44, 44,
+        lambda x, y: back(x, y, 2))
     png(os.path.join(root, "VornDesk/eMap/Images/eMap/CameraDraw.png"), 48, 48, lambda x, y: camera(x, y, 2))
 
 

@@ -130,10 +130,14 @@ private slots:
         const QTextImageFormat format = image.charFormat().toImageFormat();
         QVERIFY(format.isValid());
         QCOMPARE(format.name(), m_picture);
-        QCOMPARE(format.width(), 500.0);
-        QCOMPARE(format.height(), 360.0);
+        // The picture keeps the 500 x 360 proportions, narrowed to the room
+        // beside a label column that holds its longest label.
+        QVERIFY(format.width() > 300.0 && format.width() <= 500.0);
+        QCOMPARE(qRound(format.height() * 500.0 / format.width()), 360);
         const QTextTableFormat tableFormat = t->format();
-        QCOMPARE(tableFormat.columnWidthConstraints().first(), QTextLength(QTextLength::FixedLength, 100));
+        const QTextLength labelColumn = tableFormat.columnWidthConstraints().first();
+        QCOMPARE(labelColumn.type(), QTextLength::FixedLength);
+        QVERIFY(labelColumn.rawValue() >= 100);
         QCOMPARE(tableFormat.alignment(), Qt::AlignHCenter);
     }
 

@@ -1,0 +1,167 @@
+#include "common/LookSupport.h"
+#include "common/TestSupport.h"
+#include "dialogs/BaseDialog.h"
+#include "dialogs/BaseDialogWithBottom.h"
+#include "dialogs/PrintCaptureDialog.h"
+#include "dialogs/WarningDlg.h"
+#include "foundation/Initialization.h"
+#include "foundation/StyleSheetManager.h"
+#include "widgets/ShadowWidget.h"
+#include "widgets/TextEdit.h"
+
+#include <QtGui/QTextBlock>
+#include <QtGui/QTextLayout>
+#include <QtGui/QTextTable>
+#include <QtTest/QtTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QScrollBar>
+
+#include <functional>
+#include <memory>
+
+using namespace Tovalin;
+
+namespace {
+
+using DialogMaker = std::function<CBaseDialog *()>;
+
+QTextTable *reportTable(CPrintCaptureDialog &dialog)
+{
+    for (QTextFrame *frame : dialog.GetTextEdit()->document()->rootFrame()->childFrames()) {
+        if (auto *table = qobject_cast<QTextTable *>(frame))
+            return table;
+    }
+    return nullptr;
+}
+
+void fillReport(CPrintCaptureDialog &dialog)
+{
+    dialog.SetName(QStringLiteral("North gate"));
+    dialog.SetTime(QStringLiteral("2026-12-26 10:15:00"));
+    dialog.LoadPrint();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(DialogMaker)
+
+// Dialogs under the README's set-up of the sample theme.
+class TestDialogLook : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { QVERIFY(Test::applyReadmeTheme(QColor(0xe7, 0x25, 0x28))); }
+    void cleanupTestCase()
+    {
+        qApp->setStyleSheet(QString());
+        UninitResource();
+    }
+
+    // A white dialog over a white window: its edge shows by the shadow
+    // around it, drawn in the margin outside the dialog.
+    void dialogCastsShadow_data()
+    {
+        QTest::addColumn<DialogMaker>("make");
+        QTest::newRow("base dialog") << DialogMaker([] { return new CBaseDialog; });
+        QTest::newRow("with bottom row") << DialogMaker([] { return new CBaseDialogWithBottom; });
+        QTest::newRow("message box") << DialogMaker([] { return new CWarningDlg; });
+        QTest::newRow("print capture") << DialogMaker([] { return new CPrintCaptureDialog; });
+    }
+    void dialogCastsShadow()
+    {
+        QFETCH(DialogMaker, make);
+        QWidget backdrop;
+        backdrop.setGeometry(0, 0, 900, 800);
+        backdrop.show();
+        std::unique_ptr<CBaseDialog> dialog(make());
+        dialog->setParent(&backdrop, dialog->windowFlags());
+        dialog->move(120, 100);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        // The shadow is a window of the dialog's parent.
+        CShadowWidget *shadow = nullptr;
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            auto *each = qobject_cast<CShadowWidget *>(window);
+            if (each && each->widget() == dialog.get())
+                shadow = each;
+        }
+        QVERIFY(shadow);
+        QCOMPARE(shadow->shadowMode(), CShadowWidget::ShadowSet1);
+        QTRY_VERIFY(shadow->isVisible());
+        QVERIFY(shadow->geometry().contains(dialog->geometry()));
+        QVERIFY(shadow->geometry() != dialog->geometry());
+        const QImage image = shadow->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        const QPoint offset = dialog->geometry().topLeft() - shadow->geometry().topLeft();
+        // Just outside the dialog's left and bottom edges.
+        const QPoint left(offset.x() - 2, offset.y() + dialog->height() / 2);
+        const QPoint below(offset.x() + dialog->width() / 2, offset.y() + dialog->height() + 2);
+        QVERIFY2(qAlpha(image.pixel(left)) > 0, "no shadow left of the dialog");
+        QVERIFY2(qAlpha(image.pixel(below)) > 0, "no shadow below the dialog");
+    }
+
+    // The report lies whole between the title bar and the button row, its
+    // labels on one line each and nothing beyond the editor's width.
+    void printCaptureWhole()
+    {
+        CPrintCaptureDialog dialog;
+        fillReport(dialog);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QApplication::processEvents();
+        CTextEdit *edit = dialog.GetTextEdit();
+        QWidget *content = dialog.GetSetUpUiWidget();
+        const QRect editArea(edit->mapTo(&dialog, QPoint(0, 0)), edit->size());
+        const QRect contentArea(content->mapTo(&dialog, QPoint(0, 0)), content->size());
+        QVERIFY2(contentArea.contains(editArea),
+                 qPrintable(QStringLiteral("the report runs out of its frame: %1,%2 %3x%4 in %5,%6 %7x%8")
+                                .arg(editArea.x()).arg(editArea.y()).arg(editArea.width()).arg(editArea.height())
+                                .arg(contentArea.x()).arg(contentArea.y()).arg(contentArea.width()).arg(contentArea.height())));
+        QVERIFY(editArea.top() >= dialog.findChild<QWidget *>(QStringLiteral("m_pTitleWidget"))->geometry().bottom());
+        QVERIFY(editArea.width() >= 600);
+
+        QTextTable *table = reportTable(dialog);
+        QVERIFY(table);
+        for (int row = 1; row <= 4; ++row) {
+            const QTextBlock label = table->cellAt(row, 0).firstCursorPosition().block();
+            QVERIFY(label.layout());
+            QCOMPARE(label.layout()->lineCount(), 1);
+        }
+        QCOMPARE(edit->horizontalScrollBar()->maximum(), 0);
+    }
+
+    // Light theme fills and solid light lines, not grey cells in a dark grid.
+    void printCaptureThemed()
+    {
+        CPrintCaptureDialog dialog;
+        fillReport(dialog);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const QColor title(TransStyleSheetMark(QStringLiteral("surface+neutral6"), false));
+        const QColor name(TransStyleSheetMark(QStringLiteral("surface"), false));
+        QCOMPARE(dialog.GetTitleBackgroundColor(), title);
+        QCOMPARE(dialog.GetNameBackgroundColor(), name);
+        QTextTable *table = reportTable(dialog);
+        QVERIFY(table);
+        QCOMPARE(table->format().borderStyle(), QTextFrameFormat::BorderStyle_Solid);
+        QVERIFY(qGray(table->format().borderBrush().color().rgb()) > 170);
+
+        // The name cell of row 2, left of its text, is painted in the name fill.
+        CTextEdit *edit = dialog.GetTextEdit();
+        const QImage image = Test::grabbed(edit->viewport());
+        QTextCursor cursor = table->cellAt(2, 1).firstCursorPosition();
+        const QRect caret = edit->cursorRect(cursor);
+        const QPoint inCell(caret.left() - 2, caret.center().y());
+        QVERIFY2(Test::nearColor(image.pixelColor(inCell), name, 12), qPrintable(image.pixelColor(inCell).name()));
+        // Between the title row and the first label: a light solid line, no dark grid.
+        cursor = table->cellAt(0, 0).firstCursorPosition();
+        const QRect titleCaret = edit->cursorRect(cursor);
+        const int below = edit->cursorRect(table->cellAt(1, 0).firstCursorPosition()).top();
+        const QRect between(titleCaret.left() + 4, titleCaret.bottom(), 20, below - titleCaret.bottom());
+        for (int y = between.top(); y <= between.bottom(); ++y)
+            QVERIFY2(qGray(image.pixel(between.left(), y)) > 150, "a dark grid line");
+        QVERIFY(Test::holdsColor(image, between, title, 12));
+    }
+};
+
+QTEST_MAIN(TestDialogLook)
+#include "tst_dialoglook.moc"
