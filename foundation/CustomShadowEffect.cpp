@@ -20,10 +20,13 @@ QImage blurShadow(const QPixmap &source, const QSize &size, double dx, double dy
 {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(0);
+    // The layer is worked in pixels: a source of a higher device pixel ratio
+    // would otherwise be drawn at its logical size, a fraction of the layer.
+    QPixmap stretched = source.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    stretched.setDevicePixelRatio(1);
     QPainter painter(&image);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawPixmap(QPointF(dx, dy),
-                       source.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    painter.drawPixmap(QPointF(dx, dy), stretched);
     painter.end();
 
     QImage blurred(size, QImage::Format_ARGB32_Premultiplied);

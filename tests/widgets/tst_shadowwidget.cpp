@@ -101,6 +101,44 @@ class TestShadowWidget : public QObject
 {
     Q_OBJECT
 private slots:
+    void shadowCoversWholePanelAtEveryRatio_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("1") << 1.0;
+        QTest::newRow("2") << 2.0;
+        QTest::newRow("1.5") << 1.5;
+    }
+    // The shadow of a panel drawn at a higher pixel ratio lies under all of
+    // the panel, not under the fraction its logical size would give.
+    void shadowCoversWholePanelAtEveryRatio()
+    {
+        QFETCH(qreal, ratio);
+        CustomShadowEffect effect;
+        effect.setTopBlurRadius(6);
+        effect.setColor(QColor(0, 0, 0, 100));
+        effect.setTopOffset(0, 2);
+        effect.setBottomBlurRadius(12);
+        effect.setBottomColor(QColor(0, 0, 0, 40));
+        effect.setBottomOffset(0, 4);
+        const QSize logical(200, 120);
+        QPixmap source(logical * ratio);
+        source.setDevicePixelRatio(ratio);
+        source.fill(Qt::transparent);
+        {
+            QPainter painter(&source);
+            painter.fillRect(QRect(QPoint(24, 24), logical - QSize(48, 48)), Qt::white);
+        }
+        QPoint origin;
+        QRect hole;
+        const QImage shadow = effect.shadowFor(source, ratio, &origin, &hole);
+        QVERIFY(!shadow.isNull());
+        // Just outside the panel's bottom right corner, in pixels of the source.
+        const QPoint corner = QPoint(int((logical.width() - 24) * ratio) + 2, int((logical.height() - 24) * ratio) + 2)
+            - origin;
+        QVERIFY(shadow.rect().contains(corner));
+        QVERIFY2(qAlpha(shadow.pixel(corner)) > 0, "no shadow at the panel's far corner");
+    }
+
     void startsWithoutShadow()
     {
         CShadowWidget shadow;
