@@ -78,12 +78,13 @@ CInfoDlg::CInfoDlg(QWidget *parent)
 {
     m_ui->setupUi(this);
 
+    // The buttons are 24 x 24: the glyph alone fits, the caption is the tip.
     CIconFontLoader &icons = CIconFontLoader::Instance();
-    icons.SetIcon(m_ui->m_pCloseBtn, QChar(0xE6E7), tr("Close"), false);
-    icons.SetIcon(m_ui->pHomePageBtn, QChar(0xE64E), tr("HomePage"), false);
-    icons.SetIcon(m_ui->pPreviousBtn, QChar(0xE64F), tr("Previous"), false);
-    icons.SetIcon(m_ui->pNextBtn, QChar(0xE650), tr("Next"), false);
-    icons.SetIcon(m_ui->pLastPageBtn, QChar(0xE651), tr("LastPage"), false);
+    icons.SetIcon(m_ui->m_pCloseBtn, QChar(0xE6E7), tr("Close"), true);
+    icons.SetIcon(m_ui->pHomePageBtn, QChar(0xE64E), tr("HomePage"), true);
+    icons.SetIcon(m_ui->pPreviousBtn, QChar(0xE64F), tr("Previous"), true);
+    icons.SetIcon(m_ui->pNextBtn, QChar(0xE650), tr("Next"), true);
+    icons.SetIcon(m_ui->pLastPageBtn, QChar(0xE651), tr("LastPage"), true);
 
     setFixedSize(kWidth, kHeight);
     SetPixLabelVisible(false);

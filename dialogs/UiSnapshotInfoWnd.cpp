@@ -44,8 +44,10 @@ void CUiSnapshotInfoWnd::setupUi(QWidget *window)
 {
     if (window->objectName().isEmpty())
         window->setObjectName(QStringLiteral("CUiSnapshotInfoWnd"));
+    // Qt reads colour functions in lower case only: "RGB(" would leave the
+    // pop-up in the window colour.
     window->setStyleSheet(
-        QStringLiteral("Tovalin--CInfoDlg#CUiSnapshotInfoWnd{background: RGB(31,31,31);}"));
+        QStringLiteral("Tovalin--CInfoDlg#CUiSnapshotInfoWnd{background: rgb(31,31,31);}"));
     window->setMinimumSize(240, 110);
     gridLayout_6 = new QGridLayout(window);
     gridLayout_6->setObjectName(QStringLiteral("gridLayout_6"));

@@ -2,6 +2,9 @@
 #include "common/TestSupport.h"
 #include "dialogs/BaseDialog.h"
 #include "dialogs/BaseDialogWithBottom.h"
+#include "dialogs/InfoDlg.h"
+#include "Button/PushButton.h"
+#include "Button/ToolButton.h"
 #include "dialogs/PrintCaptureDialog.h"
 #include "dialogs/WarningDlg.h"
 #include "foundation/Initialization.h"
@@ -160,6 +163,37 @@ private slots:
         for (int y = between.top(); y <= between.bottom(); ++y)
             QVERIFY2(qGray(image.pixel(between.left(), y)) > 150, "a dark grid line");
         QVERIFY(Test::holdsColor(image, between, title, 12));
+    }
+
+    // The information pop-up is dark all over, its close row too, and its
+    // buttons show their glyphs whole.
+    void infoPopupDarkAndWhole()
+    {
+        struInfoTipsData tip;
+        tip.strTipsInfo = QStringLiteral("The channel was added.");
+        CInfoDlg::ShowInformationOnce(tip, true);
+        CInfoDlg *popup = nullptr;
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (auto *each = qobject_cast<CInfoDlg *>(window); each && each->isVisible())
+                popup = each;
+        }
+        QVERIFY(popup);
+        QVERIFY(QTest::qWaitForWindowExposed(popup));
+        const QImage image = Test::grabbed(popup);
+        // Left of the close button, in the close row.
+        QVERIFY2(qGray(image.pixel(6, 6)) < 60, qPrintable(QColor(image.pixel(6, 6)).name()));
+        const QList<QAbstractButton *> buttons{popup->findChild<CToolButton *>(QStringLiteral("m_pCloseBtn")),
+                                               popup->findChild<CPushButton *>(QStringLiteral("pHomePageBtn")),
+                                               popup->findChild<CPushButton *>(QStringLiteral("pPreviousBtn")),
+                                               popup->findChild<CPushButton *>(QStringLiteral("pNextBtn")),
+                                               popup->findChild<CPushButton *>(QStringLiteral("pLastPageBtn"))};
+        for (QAbstractButton *button : buttons) {
+            QVERIFY(button);
+            QCOMPARE(button->text().size(), 1);
+            QVERIFY(!button->toolTip().isEmpty());
+            QVERIFY(button->fontMetrics().horizontalAdvance(button->text()) <= button->width());
+        }
+        CInfoDlg::ShowInformationOnce(tip, false);
     }
 };
 
