@@ -65,7 +65,8 @@ void CUiSnapshotInfoWnd::setupUi(QWidget *window)
     m_pCloseBtn->setObjectName(QStringLiteral("m_pCloseBtn"));
     m_pCloseBtn->setFixedSize(24, 24);
     m_pCloseBtn->setIconSize(QSize(24, 24));
-    m_pCloseBtn->setStyleSheet(QStringLiteral("QToolButton{border: none; background: transparent;}"
+    // Light like the page buttons: the glyph stands on the dark pop-up.
+    m_pCloseBtn->setStyleSheet(QStringLiteral("QToolButton{border: none; background: transparent; color: #cccccc;}"
                                               "QToolButton:hover{color: #ffffff;}"));
     gridLayout->addWidget(m_pCloseBtn, 0, 1);
     gridLayout_6->addLayout(gridLayout, 0, 0);

@@ -187,6 +187,15 @@ private slots:
                                                popup->findChild<CPushButton *>(QStringLiteral("pPreviousBtn")),
                                                popup->findChild<CPushButton *>(QStringLiteral("pNextBtn")),
                                                popup->findChild<CPushButton *>(QStringLiteral("pLastPageBtn"))};
+        // The close glyph is light on the dark row.
+        QAbstractButton *close = buttons.first();
+        QVERIFY(close);
+        const QRect closeArea(close->mapTo(popup, QPoint(0, 0)), close->size());
+        bool light = false;
+        for (int y = closeArea.top(); y <= closeArea.bottom() && !light; ++y)
+            for (int x = closeArea.left(); x <= closeArea.right() && !light; ++x)
+                light = qGray(image.pixel(x, y)) > 150;
+        QVERIFY2(light, "the close glyph does not show");
         for (QAbstractButton *button : buttons) {
             QVERIFY(button);
             QCOMPARE(button->text().size(), 1);
