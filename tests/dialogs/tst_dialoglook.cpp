@@ -102,6 +102,30 @@ private slots:
         QVERIFY2(qAlpha(image.pixel(below)) > 0, "no shadow below the dialog");
     }
 
+    void borderRunsRoundTitle_data()
+    {
+        QTest::addColumn<DialogMaker>("make");
+        QTest::newRow("base dialog") << DialogMaker([] { return new CBaseDialog; });
+        QTest::newRow("with bottom row") << DialogMaker([] { return new CBaseDialogWithBottom; });
+    }
+    // The dialog's border shows along its title bar as beside its content.
+    void borderRunsRoundTitle()
+    {
+        QFETCH(DialogMaker, make);
+        std::unique_ptr<CBaseDialog> dialog(make());
+        dialog->SetTitle(QStringLiteral("Export recordings"));
+        dialog->SetCloseBtnVisible(true);
+        dialog->setFixedSize(400, 240);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        const QImage image = Test::grabbed(dialog.get());
+        const QColor border = image.pixelColor(0, image.height() / 2);
+        const QColor inside = image.pixelColor(image.width() / 2, image.height() / 2);
+        QVERIFY(border != inside);
+        QCOMPARE(image.pixelColor(image.width() / 3, 0), border);
+        QCOMPARE(image.pixelColor(0, 10), border);
+    }
+
     // The report lies whole between the title bar and the button row, its
     // labels on one line each and nothing beyond the editor's width.
     void printCaptureWhole()
