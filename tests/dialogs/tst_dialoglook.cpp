@@ -9,6 +9,7 @@
 #include "dialogs/WarningDlg.h"
 #include "foundation/Initialization.h"
 #include "foundation/StyleSheetManager.h"
+#include "widgets/Dialog.h"
 #include "widgets/ShadowWidget.h"
 #include "widgets/TextEdit.h"
 
@@ -124,6 +125,21 @@ private slots:
         QVERIFY(border != inside);
         QCOMPARE(image.pixelColor(image.width() / 3, 0), border);
         QCOMPARE(image.pixelColor(0, 10), border);
+    }
+
+    // The bare frameless dialog is the dialogs' surface, not the window grey.
+    void framelessDialogSurface()
+    {
+        CDialog dialog;
+        dialog.resize(200, 100);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const QColor surface(TransStyleSheetMark(QStringLiteral("surface"), false));
+        const QImage image = Test::grabbed(&dialog);
+        QCOMPARE(image.pixelColor(100, 50), surface);
+        // Its edge shows on a white page.
+        QVERIFY(qGray(image.pixel(0, 50)) < 235);
+        QVERIFY(qGray(image.pixel(100, 0)) < 235);
     }
 
     // The report lies whole between the title bar and the button row, its
