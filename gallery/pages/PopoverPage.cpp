@@ -9,6 +9,7 @@
 #include "fields/BaseComboBox.h"
 #include "widgets/LineEdit.h"
 
+#include <QtCore/QEvent>
 #include <QtCore/QMetaEnum>
 #include <QtCore/QTimer>
 #include <QtWidgets/QGridLayout>
@@ -30,6 +31,32 @@ void fillPopover(CPopoverDialog *popover, const QString &text)
     popover->SetContentWnd(label);
 }
 
+// Keeps a bubble tinted: the theme's own bubble colour is the page's white,
+// and every polish (showing, a new brand) writes it again.
+class BubbleTint : public QObject
+{
+public:
+    explicit BubbleTint(CPopoverDialog *popover)
+        : QObject(popover)
+    {
+        popover->installEventFilter(this);
+        apply(popover);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Polish || event->type() == QEvent::StyleChange)
+            apply(static_cast<CPopoverDialog *>(watched));
+        return false;
+    }
+
+private:
+    static void apply(CPopoverDialog *popover)
+    {
+        popover->setBackGroundColor(QColor(TransStyleSheetMark(QStringLiteral("neutral-f+brand5"), false)));
+    }
+};
+
 // Every direction at once, inside the page, around one target.
 QWidget *createDirections(QWidget *page)
 {
@@ -47,10 +74,8 @@ QWidget *createDirections(QWidget *page)
         popover->setWindowFlags(Qt::Widget);
         // Each bubble takes its label's size.
         popover->setContentMargin(4);
-        // Tinted, so the bubbles show on the page without their shadows;
-        // after the theme's own colour has been applied.
-        popover->ensurePolished();
-        popover->setBackGroundColor(QColor(TransStyleSheetMark(QStringLiteral("neutral-f+brand5"), false)));
+        // Tinted, so the bubbles show on the page without their shadows.
+        new BubbleTint(popover);
         fillPopover(popover, QString::fromLatin1(
                                  QMetaEnum::fromType<CPopoverDialog::PopoverDirection>().valueToKey(direction)));
         // Child coordinates stand in for global ones here.
