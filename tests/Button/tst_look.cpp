@@ -6,10 +6,8 @@
 #include "Button/PushButton.h"
 #include "itemviews/BackgroundDelegate.h"
 #include "itemviews/DropListView.h"
+#include "common/LookSupport.h"
 #include "common/TestSupport.h"
-#include "foundation/Initialization.h"
-#include "foundation/StyleKind.h"
-#include "foundation/StyleSheetManager.h"
 
 #include <QtGui/QStandardItemModel>
 #include <QtTest/QtTest>
@@ -24,15 +22,7 @@ namespace {
 
 const QColor kIconColour(0, 0, 255);
 
-// The host set-up of the README.
-bool applySampleTheme(bool rightToLeft, const QColor &brand = QColor("#1677ff"))
-{
-    QString styleSheet;
-    if (!InitResourceWithMark(Test::sampleBundlePath(), {{STYLE_BRAND, brand}}, styleSheet, rightToLeft))
-        return false;
-    qApp->setStyleSheet(TransStyleSheetMark(styleSheet, true));
-    return true;
-}
+const QColor kBrand(QStringLiteral("#1677ff"));
 
 // Only opaque pixels count: a button with rounded corners leaves its
 // corners clear.
@@ -94,7 +84,7 @@ private slots:
 
 void TestButtonLook::initTestCase()
 {
-    QVERIFY(applySampleTheme(false));
+    QVERIFY(Test::applySampleTheme(kBrand));
 }
 
 void TestButtonLook::iconSitsBesideItsCentredText_data()
@@ -224,7 +214,7 @@ void TestButtonLook::pressedLooksFollowTheBrand()
     QFETCH(bool, fill);
 
     const QColor brand("#0aa36b");
-    QVERIFY(applySampleTheme(false, brand));
+    QVERIFY(Test::applySampleTheme(brand));
     std::unique_ptr<CPushButton> button(kind == QLatin1String("CPrimaryButton") ? new CPrimaryButton
                                                                                  : new CPushButton);
     button->setText(QStringLiteral("Save"));
@@ -234,7 +224,7 @@ void TestButtonLook::pressedLooksFollowTheBrand()
     QVERIFY(QTest::qWaitForWindowExposed(button.get()));
     button->setDown(true);
     const QImage image = button->grab().toImage();
-    QVERIFY(applySampleTheme(false));
+    QVERIFY(Test::applySampleTheme(kBrand));
 
     const QColor seen = fill ? image.pixelColor(6, image.height() / 2) : image.pixelColor(0, image.height() / 2);
     QVERIFY2(qAbs(seen.hslHue() - brand.hslHue()) <= 8 && seen.hslSaturation() > 100,
