@@ -8,6 +8,7 @@
 #include "navigation/FancyTabBarPanel.h"
 #include "navigation/TabBar.h"
 #include "widgets/ScrollArea.h"
+#include "widgets/ToolLabel.h"
 #include "widgets/ToolTip.h"
 
 #include <QtGui/QScreen>
@@ -350,6 +351,12 @@ void TestFancyTabBar::tabTipStaysOnScreen()
         QVERIFY2(qAbs(bubble.top() - (tab.bottom() + 1)) <= 2, qPrintable(where));
     else
         QVERIFY2(qAbs(bubble.bottom() + 1 - tab.top()) <= 2, qPrintable(where));
+    // Its arrow is on the edge that faces the tab, at the near end by a screen edge.
+    auto *label = qobject_cast<CToolLabel *>(shown);
+    QVERIFY(label);
+    const int expected[2][3] = {{CToolTip::AboveCenter, CToolTip::AboveLeft, CToolTip::AboveRight},
+                                {CToolTip::BelowCenter, CToolTip::BelowLeft, CToolTip::BelowRight}};
+    QCOMPARE(label->direction(), expected[atTop][edge]);
     if (edge == NoEdge)
         QVERIFY2(qAbs(bubble.center().x() - tab.center().x()) <= 2, qPrintable(where));
     else if (edge == LeftEdge)
