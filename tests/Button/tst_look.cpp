@@ -4,6 +4,7 @@
 #include "Button/IconTextPushButton.h"
 #include "Button/PrimaryButton.h"
 #include "Button/PushButton.h"
+#include "Button/SwitchControl.h"
 #include "itemviews/BackgroundDelegate.h"
 #include "itemviews/DropListView.h"
 #include "common/LookSupport.h"
@@ -80,6 +81,7 @@ private slots:
     void pressedLooksFollowTheBrand_data();
     void pressedLooksFollowTheBrand();
     void popUpListRowsHaveTheDropListPadding();
+    void hoveredSwitchTakesTheNewBrandAtOnce();
 };
 
 void TestButtonLook::initTestCase()
@@ -265,6 +267,33 @@ void TestButtonLook::popUpListRowsHaveTheDropListPadding()
     QVERIFY2(first - row.left() >= 8, qPrintable(QString::number(first - row.left())));
     QTest::mouseRelease(&button, Qt::LeftButton);
     list->hide();
+}
+
+// A brand change while the pointer rests on an "on" switch shows the new
+// brand's hover colour straight away.
+void TestButtonLook::hoveredSwitchTakesTheNewBrandAtOnce()
+{
+    QWidget window;
+    window.resize(120, 60);
+    auto *control = new CSwitchControl(&window);
+    control->move(30, 10);
+    control->setToggle(true);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::mouseMove(&window, QPoint(5, 5));
+    QTest::mouseMove(control, QPoint(24, 12));
+    QVERIFY(control->underMouse());
+    const QColor before = Test::grabbed(control).pixelColor(12, 12);
+    QCOMPARE(before, control->backgroundColorClickHover());
+
+    const QColor brand("#0aa36b");
+    QVERIFY(Test::applySampleTheme(brand));
+    const QColor after = Test::grabbed(control).pixelColor(12, 12);
+    const QColor hover = control->backgroundColorClickHover();
+    QVERIFY(Test::applySampleTheme(kBrand));
+    QVERIFY2(after == hover, qPrintable(after.name() + QLatin1Char(' ') + hover.name()));
+    QVERIFY2(qAbs(after.hslHue() - brand.hslHue()) <= 8, qPrintable(after.name()));
+    QVERIFY(!Test::nearColor(after, before));
 }
 
 QTEST_MAIN(TestButtonLook)
