@@ -115,12 +115,12 @@ void CTimeSliderFilterPopup::SetStorageSetting(const StorageSetting &setting, in
     m_storageSetting = setting;
     m_iStorageType = currentType;
     m_iStorageId = currentId;
+    m_bStorageSet = true;
+    retranslate();
     m_pFirstStorage->setVisible(setting.bMainShow);
-    m_pFirstStorage->setText(tr("Main Storage_") + setting.strMainName);
     if (setting.nMainType == currentType && setting.nMainId == currentId)
         m_pFirstStorage->setChecked(true);
     m_pSecondStorage->setVisible(setting.bAuxShow);
-    m_pSecondStorage->setText(tr("Aux Storage_") + setting.strAuxName);
     if (setting.nAuxType == currentType && setting.nAuxId == currentId)
         m_pSecondStorage->setChecked(true);
 }
@@ -213,6 +213,10 @@ void CTimeSliderFilterPopup::retranslate()
     m_pTypeLabel->SetText(tr("Record Type"));
     m_pAllBox->setText(tr("All"));
     m_pStorageLabel->SetText(tr("Storage Type"));
+    if (m_bStorageSet) {
+        m_pFirstStorage->setText(tr("Main Storage_") + m_storageSetting.strMainName);
+        m_pSecondStorage->setText(tr("Aux Storage_") + m_storageSetting.strAuxName);
+    }
 }
 
 void CTimeSliderFilterPopup::changeEvent(QEvent *event)

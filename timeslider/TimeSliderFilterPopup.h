@@ -66,6 +66,7 @@ private:
     int m_iStorageType = 0;
     int m_iStorageId = 0;
     StorageSetting m_storageSetting;
+    bool m_bStorageSet = false;
 };
 
 } // namespace Tovalin

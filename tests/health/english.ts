@@ -198,6 +198,13 @@
     </message>
 </context>
 <context>
+    <name>Tovalin::CTimeSliderFilterPopup</name>
+    <message>
+        <source>Main Storage_</source>
+        <translation>Main storage: </translation>
+    </message>
+</context>
+<context>
     <name>Tovalin::CPageInfo</name>
     <message>
         <source>Next</source>

@@ -29,6 +29,7 @@
 #include "navigation/PageInfo.h"
 #include "pictures/TitleBar.h"
 #include "schedule/ScheduleDaySelect.h"
+#include "timeslider/TimeSliderFilterPopup.h"
 #include "widgets/FilterLineEdit.h"
 #include "Button/PrimaryButton.h"
 #include "Button/PushButton.h"
@@ -42,6 +43,7 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
 #include <QtWidgets/QVBoxLayout>
 
 #include <functional>
@@ -456,6 +458,16 @@ private slots:
             auto *button = placed(host, new CPageInfo)->findChild<QPushButton *>(QStringLiteral("nextButton"));
             return [button] { return button->text(); };
         }) << "Next" << "Onwards";
+        // The library's caption before the host's storage name.
+        QTest::newRow("storage choice") << ShownText([](QWidget *host) -> Reader {
+            auto *popup = placed(host, new CTimeSliderFilterPopup);
+            StorageSetting setting;
+            setting.bMainShow = true;
+            setting.strMainName = QStringLiteral("Disk A");
+            popup->SetStorageSetting(setting, 0, 0);
+            auto *choice = popup->findChildren<QRadioButton *>().value(0);
+            return [choice] { return choice ? choice->text() : QString(); };
+        }) << "Main Storage_Disk A" << "Main storage: Disk A";
         QTest::newRow("capture pop-up folder") << ShownText([](QWidget *) -> Reader {
             auto *button = CInfoDlg::GetInforDlg()->findChild<QAbstractButton *>(QStringLiteral("m_pOpenBtn"));
             return [button] { return button ? button->text() : QString(); };
