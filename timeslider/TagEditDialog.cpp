@@ -1,8 +1,10 @@
 #include "timeslider/TagEditDialog.h"
 
+#include "foundation/DefaultText_p.h"
 #include "widgets/LineEdit.h"
 #include "widgets/ToolTip.h"
 
+#include <QtCore/QEvent>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QLabel>
 
@@ -24,7 +26,6 @@ CTagEditDialog::~CTagEditDialog() = default;
 
 void CTagEditDialog::setUpContent()
 {
-    SetTitle(tr("Edit Tag"));
     SetCloseBtnVisible(true);
     setFixedSize(280, 210);
 
@@ -32,21 +33,22 @@ void CTagEditDialog::setUpContent()
     layout->setHorizontalSpacing(6);
     layout->setVerticalSpacing(8);
 
-    auto *timeLabel = new QLabel(tr("Tag Time:"));
-    timeLabel->setFixedSize(80, 28);
-    layout->addWidget(timeLabel, 0, 0);
+    m_pTimeLabel = new QLabel;
+    m_pTimeLabel->setFixedSize(80, 28);
+    layout->addWidget(m_pTimeLabel, 0, 0);
     m_pTimeEdit = new CLineEdit;
     m_pTimeEdit->setFixedSize(160, 28);
     m_pTimeEdit->setReadOnly(true);
     layout->addWidget(m_pTimeEdit, 0, 1);
 
-    auto *nameLabel = new QLabel(tr("Tag Name:"));
-    nameLabel->setFixedSize(80, 28);
-    layout->addWidget(nameLabel, 1, 0);
+    m_pNameLabel = new QLabel;
+    m_pNameLabel->setFixedSize(80, 28);
+    layout->addWidget(m_pNameLabel, 1, 0);
     m_pNameEdit = new CLineEdit;
     m_pNameEdit->setFixedSize(160, 28);
     m_pNameEdit->setMaxLength(40);
     layout->addWidget(m_pNameEdit, 1, 1);
+    retranslate();
 
     m_pNameEdit->setFocus(Qt::OtherFocusReason);
 }
@@ -86,6 +88,20 @@ void CTagEditDialog::done(int result)
     }
     emit SignalClosed();
     CBaseDialogWithBottom::done(result);
+}
+
+void CTagEditDialog::retranslate()
+{
+    RenewDefaultTitle(staticMetaObject, QT_TR_NOOP("Edit Tag"));
+    m_pTimeLabel->setText(tr("Tag Time:"));
+    m_pNameLabel->setText(tr("Tag Name:"));
+}
+
+void CTagEditDialog::changeEvent(QEvent *event)
+{
+    CBaseDialogWithBottom::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
 }
 
 } // namespace Tovalin

@@ -2,6 +2,10 @@
 
 #include "dialogs/BaseDialogWithBottom.h"
 
+QT_BEGIN_NAMESPACE
+class QLabel;
+QT_END_NAMESPACE
+
 namespace Tovalin {
 
 class CLineEdit;
@@ -32,9 +36,15 @@ signals:
 public slots:
     void done(int result) override;
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void retranslate();
     void setUpContent();
 
+    QLabel *m_pTimeLabel = nullptr;
+    QLabel *m_pNameLabel = nullptr;
     CLineEdit *m_pTimeEdit = nullptr;
     CLineEdit *m_pNameEdit = nullptr;
     QString m_strPreviousName;

@@ -3,8 +3,6 @@
 #include "common/LookSupport.h"
 #include "common/TestSupport.h"
 #include "foundation/Initialization.h"
-#include "foundation/StyleKind.h"
-#include "foundation/StyleSheetManager.h"
 #include "videolayout/VolumeButton.h"
 
 #include <QtTest/QtTest>
@@ -43,11 +41,7 @@ class TestVideoLook : public QObject
 private slots:
     void initTestCase()
     {
-        QMap<QString, QColor> colors;
-        colors.insert(STYLE_BRAND, kBrand);
-        QString sheet;
-        QVERIFY(InitResourceWithMark(Test::sampleBundlePath(), colors, sheet, false));
-        qApp->setStyleSheet(TransStyleSheetMark(sheet, true));
+        QVERIFY(Test::applySampleTheme(kBrand));
     }
     void cleanupTestCase()
     {
