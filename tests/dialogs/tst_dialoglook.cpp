@@ -6,6 +6,10 @@
 #include "Button/PushButton.h"
 #include "Button/ToolButton.h"
 #include "dialogs/PrintCaptureDialog.h"
+#include "dialogs/SnapShotDialog.h"
+#include "Button/CommandButton.h"
+#include "fields/ComboBox.h"
+#include "fields/PathComboBox.h"
 #include "dialogs/WarningDlg.h"
 #include "foundation/Initialization.h"
 #include "foundation/StyleSheetManager.h"
@@ -125,6 +129,42 @@ private slots:
         QVERIFY(border != inside);
         QCOMPARE(image.pixelColor(image.width() / 3, 0), border);
         QCOMPARE(image.pixelColor(0, 10), border);
+    }
+
+    // The snapshot dialog's path box and save button look like the library's
+    // combo box and push button: the same border and fill.
+    void snapshotRowThemed()
+    {
+        CSnapShotDialog dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto *path = dialog.findChild<CPathComboBox *>(QStringLiteral("m_pPathComboBox"));
+        auto *save = dialog.findChild<CCommandButton *>(QStringLiteral("pSaveAsBtn"));
+        QVERIFY(path);
+        QVERIFY(save);
+        QWidget lone;
+        auto *lonePath = new CComboBox(&lone);
+        auto *loneSave = new CPushButton(&lone);
+        loneSave->setText(save->text());
+        lonePath->setGeometry(QRect(QPoint(10, 10), path->size()));
+        loneSave->setGeometry(QRect(QPoint(10, 60), save->size()));
+        lone.resize(path->width() + 20, 120);
+        lone.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&lone));
+        const QList<QPair<QWidget *, QWidget *>> pairs{{path, lonePath}, {save, loneSave}};
+        for (const auto &pair : pairs) {
+            const QImage inDialog = Test::grabbed(pair.first);
+            const QImage alone = Test::grabbed(pair.second);
+            const int middle = inDialog.height() / 2;
+            QCOMPARE(inDialog.pixelColor(0, middle), alone.pixelColor(0, middle));
+            QCOMPARE(inDialog.pixelColor(inDialog.width() / 2, 2), alone.pixelColor(alone.width() / 2, 2));
+            // Not Qt's own grey bevel: a light fill inside a grey border.
+            QVERIFY(qGray(inDialog.pixel(inDialog.width() / 2, 2)) > 240);
+            QVERIFY(qGray(inDialog.pixel(0, middle)) < 240);
+        }
+        // The path box draws its drop-down arrow in the theme's place, at its far end.
+        const QImage box = Test::grabbed(path);
+        QVERIFY(Test::holdsColor(box, QRect(box.width() - 32, 4, 28, box.height() - 8), QColor(0x59, 0x59, 0x59), 120));
     }
 
     // The bare frameless dialog is the dialogs' surface, not the window grey.
