@@ -216,10 +216,13 @@ void CInfoDlg::SetIsEnableFaceMatch(bool enable)
 void CInfoDlg::retranslate()
 {
     RenewIconCaption(m_ui->m_pCloseBtn, 0xE6E7, true, staticMetaObject, QT_TR_NOOP("Close"));
-    RenewIconCaption(m_ui->pHomePageBtn, 0xE64E, true, staticMetaObject, QT_TR_NOOP("HomePage"));
-    RenewIconCaption(m_ui->pPreviousBtn, 0xE64F, true, staticMetaObject, QT_TR_NOOP("Previous"));
-    RenewIconCaption(m_ui->pNextBtn, 0xE650, true, staticMetaObject, QT_TR_NOOP("Next"));
-    RenewIconCaption(m_ui->pLastPageBtn, 0xE651, true, staticMetaObject, QT_TR_NOOP("LastPage"));
+    // The page arrows point the way the pages run: in right-to-left reading
+    // the first page lies at the right.
+    const bool mirrored = layoutDirection() == Qt::RightToLeft;
+    RenewIconCaption(m_ui->pHomePageBtn, mirrored ? 0xE651 : 0xE64E, true, staticMetaObject, QT_TR_NOOP("HomePage"));
+    RenewIconCaption(m_ui->pPreviousBtn, mirrored ? 0xE650 : 0xE64F, true, staticMetaObject, QT_TR_NOOP("Previous"));
+    RenewIconCaption(m_ui->pNextBtn, mirrored ? 0xE64F : 0xE650, true, staticMetaObject, QT_TR_NOOP("Next"));
+    RenewIconCaption(m_ui->pLastPageBtn, mirrored ? 0xE64E : 0xE651, true, staticMetaObject, QT_TR_NOOP("LastPage"));
 }
 
 void CInfoDlg::retranslateUi()
@@ -501,6 +504,8 @@ void CInfoDlg::changeEvent(QEvent *event)
     CFrame::changeEvent(event);
     if (event->type() == QEvent::LanguageChange) {
         m_ui->retranslateUi(this);
+        retranslate();
+    } else if (event->type() == QEvent::LayoutDirectionChange) {
         retranslate();
     }
 }

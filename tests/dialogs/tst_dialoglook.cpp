@@ -167,6 +167,31 @@ private slots:
         QVERIFY(Test::holdsColor(box, QRect(box.width() - 32, 4, 28, box.height() - 8), QColor(0x59, 0x59, 0x59), 120));
     }
 
+    void infoPageArrowsFollowReading_data()
+    {
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::newRow("left to right") << Qt::LeftToRight;
+        QTest::newRow("right to left") << Qt::RightToLeft;
+    }
+    // The page arrows point the way the pages run: "Next" points away from
+    // the first page, whichever side that is.
+    void infoPageArrowsFollowReading()
+    {
+        QFETCH(Qt::LayoutDirection, direction);
+        CInfoDlg *popup = CInfoDlg::GetInforDlg();
+        popup->setLayoutDirection(direction);
+        const auto glyph = [popup](const char *name) {
+            return popup->findChild<CPushButton *>(QLatin1String(name))->text().at(0).unicode();
+        };
+        const bool mirrored = direction == Qt::RightToLeft;
+        QCOMPARE(int(glyph("pNextBtn")), mirrored ? 0xE64F : 0xE650);
+        QCOMPARE(int(glyph("pPreviousBtn")), mirrored ? 0xE650 : 0xE64F);
+        QCOMPARE(int(glyph("pHomePageBtn")), mirrored ? 0xE651 : 0xE64E);
+        QCOMPARE(int(glyph("pLastPageBtn")), mirrored ? 0xE64E : 0xE651);
+        QCOMPARE(popup->findChild<CPushButton *>(QStringLiteral("pNextBtn"))->toolTip(), QStringLiteral("Next"));
+        popup->setLayoutDirection(Qt::LeftToRight);
+    }
+
     // The bare frameless dialog is the dialogs' surface, not the window grey.
     void framelessDialogSurface()
     {
