@@ -2,6 +2,8 @@
 
 #include "dialogs/BaseDialogWithBottom.h"
 
+class QLabel;
+
 namespace Tovalin {
 
 class CLineEdit;
@@ -32,11 +34,17 @@ signals:
 public slots:
     void done(int result) override;
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void setUpContent();
+    void fitTexts();
 
     CLineEdit *m_pTimeEdit = nullptr;
     CLineEdit *m_pNameEdit = nullptr;
+    QLabel *m_pTimeLabel = nullptr;
+    QLabel *m_pNameLabel = nullptr;
     QString m_strPreviousName;
     bool m_bEditMode = false;
 };
