@@ -44,6 +44,14 @@ QPixmap frameAt(int hour, const QSize &size = QSize(196, 186))
     return pixmap;
 }
 
+// Under the button, flush with its leading edge in either reading direction.
+void placeBelow(QWidget *popup, const QWidget *button)
+{
+    const QPoint corner = button->isRightToLeft() ? QPoint(button->width() - popup->width(), button->height())
+                                                  : QPoint(0, button->height());
+    popup->move(button->mapToGlobal(corner));
+}
+
 QWidget *createThumbnailsPage(QWidget *parent)
 {
     auto *page = new QWidget(parent);
@@ -77,7 +85,7 @@ QWidget *createThumbnailsPage(QWidget *parent)
         thumbnail->move(8 + i * (kThumbWidth + 8), kStripBand);
     }
     QObject::connect(stripButton, &QPushButton::clicked, strip, [strip, stripButton]() {
-        strip->move(stripButton->mapToGlobal(QPoint(0, stripButton->height())));
+        placeBelow(strip, stripButton);
         strip->setVisible(!strip->isVisible());
     });
     buttons->addWidget(stripButton);
@@ -88,7 +96,7 @@ QWidget *createThumbnailsPage(QWidget *parent)
     emptyStrip->SetText(QObject::tr("This camera has no thumbnails"));
     emptyStrip->resize(kStripWidth, kThumbHeight + kStripBand);
     QObject::connect(emptyButton, &QPushButton::clicked, emptyStrip, [emptyStrip, emptyButton]() {
-        emptyStrip->move(emptyButton->mapToGlobal(QPoint(0, emptyButton->height())));
+        placeBelow(emptyStrip, emptyButton);
         emptyStrip->setVisible(!emptyStrip->isVisible());
     });
     buttons->addWidget(emptyButton);
@@ -111,7 +119,8 @@ QWidget *createThumbnailsPage(QWidget *parent)
         filtered->setText(QObject::tr("%n type(s) hidden", nullptr, types.size()));
     });
     QObject::connect(filterButton, &QPushButton::clicked, popup, [popup, filterButton]() {
-        popup->move(filterButton->mapToGlobal(QPoint(0, filterButton->height())));
+        popup->adjustSize();
+        placeBelow(popup, filterButton);
         popup->show();
     });
     buttons->addWidget(filterButton);
