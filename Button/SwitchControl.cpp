@@ -129,6 +129,7 @@ void CSwitchControl::mouseReleaseEvent(QMouseEvent *event)
 
 void CSwitchControl::enterEvent(QEvent *event)
 {
+    m_bHovered = true;
     if (m_bToggled)
         m_checkedColor = m_propertybackgroundColorClickHover;
     else
@@ -139,6 +140,7 @@ void CSwitchControl::enterEvent(QEvent *event)
 
 void CSwitchControl::leaveEvent(QEvent *event)
 {
+    m_bHovered = false;
     if (m_bPressed)
         return;
     if (m_bToggled)
@@ -172,6 +174,27 @@ void CSwitchControl::onTimeout()
     update();
 }
 
+void CSwitchControl::takeColours()
+{
+    m_background = m_propertybackgroundColor;
+    m_checkedColor = m_propertybackgroundColorClick;
+    // A sliding thumb shows the resting colour anyway; otherwise a new sheet
+    // must not drop the pointer's colour until the pointer moves again.
+    if (m_bAnimating)
+        return;
+    if (m_bPressed) {
+        if (m_bToggled)
+            m_checkedColor = m_propertybackgroundColorClickPress;
+        else
+            m_background = m_propertybackgroundColorPress;
+    } else if (m_bHovered) {
+        if (m_bToggled)
+            m_checkedColor = m_propertybackgroundColorClickHover;
+        else
+            m_background = m_propertybackgroundColorHover;
+    }
+}
+
 void CSwitchControl::resizeEvent(QResizeEvent *event)
 {
     setSizetype(m_sizeType);
@@ -182,8 +205,8 @@ void CSwitchControl::resizeEvent(QResizeEvent *event)
 
 void CSwitchControl::changeEvent(QEvent *event)
 {
-    // A new sheet (a brand change) brings new colours: the resting track
-    // takes them at the next paint.
+    // A new sheet (a brand change) brings new colours: the track takes them,
+    // for the pointer's present state, at the next paint.
     if (event->type() == QEvent::StyleChange) {
         m_bColorsPending = true;
         update();
@@ -194,8 +217,7 @@ void CSwitchControl::changeEvent(QEvent *event)
 void CSwitchControl::paintEvent(QPaintEvent *)
 {
     if (m_bColorsPending) {
-        m_background = m_propertybackgroundColor;
-        m_checkedColor = m_propertybackgroundColorClick;
+        takeColours();
         m_bColorsPending = false;
     }
 

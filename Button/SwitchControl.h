@@ -92,6 +92,9 @@ private slots:
 
 private:
     void placeThumbAtEnd();
+    // The current track colours from the properties, for the present
+    // pointer state.
+    void takeColours();
 
     bool m_bToggled = false;
     QColor m_background;
@@ -106,6 +109,7 @@ private:
     bool m_bAnimating = false;
     int m_closeOpenTime = 7;
     bool m_bColorsPending = true;
+    bool m_bHovered = false;
 
     QColor m_propertythumbColor;
     QColor m_propertythumbColorDis;

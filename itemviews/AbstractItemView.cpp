@@ -133,6 +133,11 @@ void CAbstractItemView::followHeader()
         m_headerConnections << connect(this, &CAbstractItemView::signalDoubleClickToResize, checkHeader,
                                        &CHeaderView::OnDoubleClickToResize);
     }
+    headerFollowed(current);
+}
+
+void CAbstractItemView::headerFollowed(QHeaderView *)
+{
 }
 
 void CAbstractItemView::childEvent(QChildEvent *event)

@@ -94,6 +94,9 @@ protected slots:
 protected:
     void timerEvent(QTimerEvent *event) override;
     void childEvent(QChildEvent *event) override;
+    // Called once the view holds a new header (also the first one), for
+    // derived views that listen to it themselves.
+    virtual void headerFollowed(QHeaderView *header);
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;

@@ -56,7 +56,9 @@ CTableView::CTableView(QWidget *parent)
     setStyle(proxyStyle);
     proxyStyle->setParent(this);
 
-    connect(header(), &QHeaderView::sectionResized, this, &CTableView::onRefreshChildRows);
+    // The base class follows later header replacements; the first header
+    // came before this class existed.
+    headerFollowed(header());
     connect(this, &QAbstractItemView::clicked, this, &CTableView::onToggleRow);
     installEventFilter(this);
 }
@@ -114,6 +116,12 @@ bool CTableView::isChildRow(const QModelIndex &first) const
             return true;
     }
     return false;
+}
+
+void CTableView::headerFollowed(QHeaderView *header)
+{
+    disconnect(m_childRowsRefresh);
+    m_childRowsRefresh = connect(header, &QHeaderView::sectionResized, this, &CTableView::onRefreshChildRows);
 }
 
 void CTableView::onRefreshChildRows()

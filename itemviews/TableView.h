@@ -45,6 +45,7 @@ protected:
     void drawBranches(QPainter *painter, const QRect &rect, const QModelIndex &index) const override;
     bool viewportEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void headerFollowed(QHeaderView *header) override;
 
 private slots:
     void onRefreshChildRows();
@@ -65,6 +66,7 @@ private:
     bool hoveringBranchOf(const QModelIndex &index) const;
 
     CMoreRightPixmapDelegate *m_tableDelegate = nullptr;
+    QMetaObject::Connection m_childRowsRefresh;
     // What the tree view keeps to itself while painting, kept here from
     // what it shows: the hovered cell and the parity of the painted rows.
     QPersistentModelIndex m_hoverIndex;

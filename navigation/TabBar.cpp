@@ -51,11 +51,10 @@ bool CTabBar::event(QEvent *event)
             event->ignore();
             return false;
         }
-        // A bubble pointing at the tab it names; it closes once the pointer
-        // leaves that tab.
-        const QRect tab = tabRect(index);
-        CToolTip::showText(tip, mapToGlobal(QPoint(tab.center().x(), tab.top())),
-                           QRect(mapToGlobal(tab.topLeft()), tab.size()));
+        // A bubble pointing at the tab it names (below it for a bar at the
+        // top of the screen); it closes once the pointer leaves that tab.
+        const QRect tab(mapToGlobal(tabRect(index).topLeft()), tabRect(index).size());
+        CToolTip::showText(tip, tab, tab);
         return true;
     }
     return QTabBar::event(event);

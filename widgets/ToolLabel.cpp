@@ -140,6 +140,7 @@ void CToolLabel::restart(const QString &text)
     m_rect = QRect();
     m_widget = nullptr;
     m_arrowPoint = QPoint();
+    m_area = QRect();
     m_msecDisplayTime = 0;
     m_fixedDirection = false;
     m_direction = CToolTip::AboveCenter;
@@ -220,8 +221,54 @@ void CToolLabel::placeTip(const QPoint &pos, QWidget *w)
 
 void CToolLabel::placeAtPoint(const QPoint &pos)
 {
+    m_area = QRect();
     m_arrowPoint = pos;
     move(pos.x() - width() / 2, pos.y() - height());
+}
+
+void CToolLabel::placeAtArea(const QRect &area, const QRect &rect)
+{
+    m_widget = nullptr;
+    m_rect = rect;
+    m_area = area;
+    QScreen *screen = QGuiApplication::screenAt(area.center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : QRect();
+
+    const auto layOut = [this](int direction) {
+        setDirection(direction);
+        applyDirectionMargins(direction);
+        adjustSize();
+    };
+    layOut(CToolTip::AboveCenter);
+    bool below = false;
+    if (available.isValid() && area.top() - height() < available.top()) {
+        // No room above the area: the bubble hangs below it instead.
+        below = true;
+        layOut(CToolTip::BelowCenter);
+    }
+    const int y = below ? area.bottom() + 1 : area.top() - height();
+    int x = area.left() + (area.width() - width()) / 2;
+    int d = below ? CToolTip::BelowCenter : CToolTip::AboveCenter;
+    if (available.isValid()) {
+        // At a screen edge the bubble lines up with the area's near edge, its
+        // arrow there too, and never leaves the screen.
+        if (x < available.left()) {
+            d = below ? CToolTip::BelowLeft : CToolTip::AboveLeft;
+            x = qMax(area.left(), available.left());
+        } else if (x + width() > available.right() + 1) {
+            d = below ? CToolTip::BelowRight : CToolTip::AboveRight;
+            x = qMin(area.right() + 1 - width(), available.right() + 1 - width());
+        }
+        x = qMax(available.left(), qMin(x, available.right() + 1 - width()));
+    }
+    setDirection(d);
+    if (m_shadowDelegate)
+        m_shadowDelegate->setDirection(d);
+    m_arrowPoint = QPoint(area.center().x(), below ? area.bottom() + 1 : area.top());
+    update();
+    move(x, y);
 }
 
 void CToolLabel::placeAroundWidget()

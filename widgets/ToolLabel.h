@@ -32,6 +32,10 @@ public:
     void setTipRect(QWidget *w, const QRect &rect);
     void placeTip(const QPoint &pos, QWidget *w);
     void placeAtPoint(const QPoint &pos);
+    // Bubble pointing at the global rectangle area, with rect (global) as the
+    // area the pointer may move in: centred above area, below it when the
+    // screen has no room above, and kept on that screen's available geometry.
+    void placeAtArea(const QRect &area, const QRect &rect);
     void placeAroundWidget();
     bool tipChanged(const QPoint &localPos, const QString &text, QWidget *w) const;
     int getTipScreen(const QPoint &pos, QWidget *w) const;
@@ -89,6 +93,8 @@ private:
     QLabel *m_label;
     QPointer<QWidget> m_widget;
     QPoint m_arrowPoint;
+    // The global rectangle an area bubble points at; null for other tips.
+    QRect m_area;
     int m_msecDisplayTime;
     QPointer<CShadowWidget> m_shadow;
     CToolTipShadowDrawDelegate *m_shadowDelegate;

@@ -75,6 +75,23 @@ void CToolTip::showText(const QString &text, const QPoint &pos, const QRect &rec
     tip->show();
 }
 
+void CToolTip::showText(const QString &text, const QRect &area, const QRect &rect)
+{
+    CToolLabel *tip = visibleTip();
+    if (tip && text.isEmpty()) {
+        tip->hideTipImmediately();
+        return;
+    }
+    if (text.isEmpty())
+        return;
+    if (tip)
+        tip->reuseTip(text);
+    else
+        tip = CToolLabel::create(text, nullptr);
+    tip->placeAtArea(area, rect);
+    tip->show();
+}
+
 void CToolTip::showText(const QString &text, QWidget *w, Direction d, const QRect &rect, int msec)
 {
     if (CToolLabel *tip = visibleTip()) {
@@ -130,6 +147,10 @@ void CToolTip::setContentMargins(int left, int top, int right, int bottom)
     tip->applyDirectionMargins(tip->direction());
     if (tip->widget()) {
         tip->placeAroundWidget();
+        return;
+    }
+    if (!tip->m_area.isNull()) {
+        tip->placeAtArea(tip->m_area, tip->tipRect());
         return;
     }
     // A tip without a target keeps its arrow on its anchor point.

@@ -49,6 +49,11 @@ public:
     static void showText(const QString &text, const QPoint &pos);
     static void showText(const QString &text, const QPoint &pos, const QRect &rect);
 
+    // Bubble pointing at the global rectangle area (a part of a widget, such
+    // as one tab): centred above it, below it when the screen has no room
+    // above, and kept on the screen. rect is in global coordinates.
+    static void showText(const QString &text, const QRect &area, const QRect &rect);
+
     // Bubble around w at direction d; msec > 0 keeps it for that long
     // whatever happens meanwhile.
     static void showText(const QString &text, QWidget *w, Direction d, const QRect &rect, int msec);

@@ -4,12 +4,11 @@
 #include "Button/IconTextPushButton.h"
 #include "Button/PrimaryButton.h"
 #include "Button/PushButton.h"
+#include "Button/SwitchControl.h"
 #include "itemviews/BackgroundDelegate.h"
 #include "itemviews/DropListView.h"
+#include "common/LookSupport.h"
 #include "common/TestSupport.h"
-#include "foundation/Initialization.h"
-#include "foundation/StyleKind.h"
-#include "foundation/StyleSheetManager.h"
 
 #include <QtGui/QStandardItemModel>
 #include <QtTest/QtTest>
@@ -24,15 +23,7 @@ namespace {
 
 const QColor kIconColour(0, 0, 255);
 
-// The host set-up of the README.
-bool applySampleTheme(bool rightToLeft, const QColor &brand = QColor("#1677ff"))
-{
-    QString styleSheet;
-    if (!InitResourceWithMark(Test::sampleBundlePath(), {{STYLE_BRAND, brand}}, styleSheet, rightToLeft))
-        return false;
-    qApp->setStyleSheet(TransStyleSheetMark(styleSheet, true));
-    return true;
-}
+const QColor kBrand(QStringLiteral("#1677ff"));
 
 // Only opaque pixels count: a button with rounded corners leaves its
 // corners clear.
@@ -90,11 +81,12 @@ private slots:
     void pressedLooksFollowTheBrand_data();
     void pressedLooksFollowTheBrand();
     void popUpListRowsHaveTheDropListPadding();
+    void hoveredSwitchTakesTheNewBrandAtOnce();
 };
 
 void TestButtonLook::initTestCase()
 {
-    QVERIFY(applySampleTheme(false));
+    QVERIFY(Test::applySampleTheme(kBrand));
 }
 
 void TestButtonLook::iconSitsBesideItsCentredText_data()
@@ -224,7 +216,7 @@ void TestButtonLook::pressedLooksFollowTheBrand()
     QFETCH(bool, fill);
 
     const QColor brand("#0aa36b");
-    QVERIFY(applySampleTheme(false, brand));
+    QVERIFY(Test::applySampleTheme(brand));
     std::unique_ptr<CPushButton> button(kind == QLatin1String("CPrimaryButton") ? new CPrimaryButton
                                                                                  : new CPushButton);
     button->setText(QStringLiteral("Save"));
@@ -234,7 +226,7 @@ void TestButtonLook::pressedLooksFollowTheBrand()
     QVERIFY(QTest::qWaitForWindowExposed(button.get()));
     button->setDown(true);
     const QImage image = button->grab().toImage();
-    QVERIFY(applySampleTheme(false));
+    QVERIFY(Test::applySampleTheme(kBrand));
 
     const QColor seen = fill ? image.pixelColor(6, image.height() / 2) : image.pixelColor(0, image.height() / 2);
     QVERIFY2(qAbs(seen.hslHue() - brand.hslHue()) <= 8 && seen.hslSaturation() > 100,
@@ -275,6 +267,33 @@ void TestButtonLook::popUpListRowsHaveTheDropListPadding()
     QVERIFY2(first - row.left() >= 8, qPrintable(QString::number(first - row.left())));
     QTest::mouseRelease(&button, Qt::LeftButton);
     list->hide();
+}
+
+// A brand change while the pointer rests on an "on" switch shows the new
+// brand's hover colour straight away.
+void TestButtonLook::hoveredSwitchTakesTheNewBrandAtOnce()
+{
+    QWidget window;
+    window.resize(120, 60);
+    auto *control = new CSwitchControl(&window);
+    control->move(30, 10);
+    control->setToggle(true);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::mouseMove(&window, QPoint(5, 5));
+    QTest::mouseMove(control, QPoint(24, 12));
+    QVERIFY(control->underMouse());
+    const QColor before = Test::grabbed(control).pixelColor(12, 12);
+    QCOMPARE(before, control->backgroundColorClickHover());
+
+    const QColor brand("#0aa36b");
+    QVERIFY(Test::applySampleTheme(brand));
+    const QColor after = Test::grabbed(control).pixelColor(12, 12);
+    const QColor hover = control->backgroundColorClickHover();
+    QVERIFY(Test::applySampleTheme(kBrand));
+    QVERIFY2(after == hover, qPrintable(after.name() + QLatin1Char(' ') + hover.name()));
+    QVERIFY2(qAbs(after.hslHue() - brand.hslHue()) <= 8, qPrintable(after.name()));
+    QVERIFY(!Test::nearColor(after, before));
 }
 
 QTEST_MAIN(TestButtonLook)

@@ -47,6 +47,8 @@ private slots:
     void colourPropertiesReachStyleSheets();
     void newSheetRecoloursAPaintedSwitch_data();
     void newSheetRecoloursAPaintedSwitch();
+    void newSheetKeepsThePointerColour_data();
+    void newSheetKeepsThePointerColour();
 };
 
 void TestSwitch::sizes_data()
@@ -246,6 +248,62 @@ void TestSwitch::newSheetRecoloursAPaintedSwitch()
     QCOMPARE(at(s, track.x(), track.y()), QColor(0xe8, 0x26, 0x2d));
     s.setStyleSheet(sheet.arg(property, QStringLiteral("#0aa36b")));
     QCOMPARE(at(s, track.x(), track.y()), QColor(0x0a, 0xa3, 0x6b));
+}
+
+// A brand change under the pointer shows the new brand's hover (or press)
+// colour at once, not the resting one until the pointer comes back.
+void TestSwitch::newSheetKeepsThePointerColour_data()
+{
+    QTest::addColumn<bool>("on");
+    QTest::addColumn<bool>("press");
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<QString>("resting");
+    QTest::newRow("off, hovered") << false << false << QStringLiteral("m_propertybackgroundColorHover")
+                                  << QStringLiteral("m_propertybackgroundColor");
+    QTest::newRow("on, hovered") << true << false << QStringLiteral("m_propertybackgroundColorClickHover")
+                                 << QStringLiteral("m_propertybackgroundColorClick");
+    QTest::newRow("off, pressed") << false << true << QStringLiteral("m_propertybackgroundColorPress")
+                                  << QStringLiteral("m_propertybackgroundColor");
+    QTest::newRow("on, pressed") << true << true << QStringLiteral("m_propertybackgroundColorClickPress")
+                                 << QStringLiteral("m_propertybackgroundColorClick");
+}
+
+void TestSwitch::newSheetKeepsThePointerColour()
+{
+    QFETCH(bool, on);
+    QFETCH(bool, press);
+    QFETCH(QString, property);
+    QFETCH(QString, resting);
+    const QString sheet = QStringLiteral("Tovalin--CSwitchControl{qproperty-%1:%2;qproperty-%3:#808080;"
+                                         "qproperty-m_propertythumbColor:#ffffff;}");
+    const QColor first(0xe8, 0x26, 0x2d), second(0x0a, 0xa3, 0x6b), rest(0x80, 0x80, 0x80);
+    QWidget window;
+    window.resize(120, 60);
+    CSwitchControl s(&window);
+    s.move(30, 10);
+    s.setStyleSheet(sheet.arg(property, first.name(), resting));
+    s.setToggle(on);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QPoint track = on ? QPoint(12, 12) : QPoint(36, 12);
+    QCOMPARE(at(s, track.x(), track.y()), rest);
+    QTest::mouseMove(&window, QPoint(5, 5));
+    QTest::mouseMove(&s, QPoint(24, 12));
+    QVERIFY(s.underMouse());
+    if (press)
+        QTest::mousePress(&s, Qt::LeftButton, Qt::NoModifier, QPoint(24, 12));
+    QCOMPARE(at(s, track.x(), track.y()), first);
+    s.setStyleSheet(sheet.arg(property, second.name(), resting));
+    QCOMPARE(at(s, track.x(), track.y()), second);
+    if (press) {
+        // No button is left held for the next row.
+        QTest::mouseRelease(&s, Qt::LeftButton, Qt::NoModifier, QPoint(24, 12));
+        QCOMPARE(s.isToggled(), !on);
+        return;
+    }
+    QTest::mouseMove(&window, QPoint(5, 5));
+    QVERIFY(!s.underMouse());
+    QCOMPARE(at(s, track.x(), track.y()), rest);
 }
 
 QTEST_MAIN(TestSwitch)

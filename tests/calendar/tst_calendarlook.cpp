@@ -3,10 +3,9 @@
 #include "Button/IconStatusButton.h"
 #include "Label/Label.h"
 #include "calendar/BeginEndCalendarWidget.h"
+#include "common/LookSupport.h"
 #include "common/TestSupport.h"
 #include "foundation/Initialization.h"
-#include "foundation/StyleKind.h"
-#include "foundation/StyleSheetManager.h"
 #include "itemviews/CustomStateListView.h"
 
 #include <QtGui/QFontMetrics>
@@ -18,16 +17,11 @@ using namespace CalendarTest;
 
 namespace {
 
-// The README's set-up: the sample bundle in the given brand colour and
-// direction, its sheet on the application.
-void applyTheme(const QColor &brand, bool rightToLeft = false)
+// The README's set-up in the given brand colour and direction.
+bool applyTheme(const QColor &brand, bool rightToLeft = false)
 {
-    QMap<QString, QColor> colors;
-    colors.insert(STYLE_BRAND, brand);
-    QString sheet;
-    QVERIFY(InitResourceWithMark(Test::sampleBundlePath(), colors, sheet, rightToLeft));
     qApp->setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
-    qApp->setStyleSheet(TransStyleSheetMark(sheet, true));
+    return Test::applySampleTheme(brand, rightToLeft);
 }
 
 // A host page as a gallery lays it out: the calendar over a stretch, so it
@@ -83,7 +77,7 @@ private slots:
     }
     void init()
     {
-        applyTheme(QColor(0xe7, 0x25, 0x28));
+        QVERIFY(applyTheme(QColor(0xe7, 0x25, 0x28)));
     }
     void cleanupTestCase()
     {
@@ -119,7 +113,7 @@ private slots:
     void navLabelsHoldTheirText()
     {
         QFETCH(bool, rightToLeft);
-        applyTheme(QColor(0xe7, 0x25, 0x28), rightToLeft);
+        QVERIFY(applyTheme(QColor(0xe7, 0x25, 0x28), rightToLeft));
         Page page;
         QVERIFY(QTest::qWaitForWindowExposed(&page.window));
         auto *year = page.child<CLabel>("m_pYearLabel");
@@ -147,7 +141,7 @@ private slots:
     {
         QFETCH(bool, weekMode);
         QFETCH(QColor, brand);
-        applyTheme(brand);
+        QVERIFY(applyTheme(brand));
         Page page(weekMode);
         QVERIFY(QTest::qWaitForWindowExposed(&page.window));
         // A corner of the selected cell, clear of its number.
@@ -174,7 +168,7 @@ private slots:
         QFETCH(bool, rightToLeft);
         QFETCH(QString, button);
         QFETCH(QString, picture);
-        applyTheme(QColor(0xe7, 0x25, 0x28), rightToLeft);
+        QVERIFY(applyTheme(QColor(0xe7, 0x25, 0x28), rightToLeft));
         Page page;
         QVERIFY(QTest::qWaitForWindowExposed(&page.window));
         auto *arrow = page.child<CIconStatusButton>(button.toLatin1().constData());
@@ -196,7 +190,7 @@ private slots:
     {
         QFETCH(QString, button);
         const QColor brand(0x0a, 0xa3, 0x6b);
-        applyTheme(brand);
+        QVERIFY(applyTheme(brand));
         Page page;
         QVERIFY(QTest::qWaitForWindowExposed(&page.window));
         const QImage image = iconImage(page.child<CIconStatusButton>(button.toLatin1().constData())->HoverIcon());

@@ -2,9 +2,8 @@
 #include "charts/BusyProgressBarWidget.h"
 #include "charts/IconTextProgressBar.h"
 #include "charts/ProgressBar.h"
+#include "common/LookSupport.h"
 #include "common/TestSupport.h"
-#include "foundation/Initialization.h"
-#include "foundation/StyleSheetManager.h"
 
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
@@ -287,9 +286,7 @@ private slots:
     // bar's own groove, shortened for the text busy mode hides, stays out.
     void busyTrackIsEvenUnderTheTheme()
     {
-        QString styleSheet;
-        QVERIFY(InitResourceWithMark(Test::sampleBundlePath(), {}, styleSheet, false));
-        qApp->setStyleSheet(TransStyleSheetMark(styleSheet, true));
+        QVERIFY(Test::applySampleTheme());
         QWidget window;
         auto *layout = new QHBoxLayout(&window);
         auto *bar = new CIconTextProgressBar(&window);

@@ -1,9 +1,9 @@
 // The progress ring under the sample theme: its percentage stands inside
 // the ring's hole.
 #include "charts/RoundProgressBar.h"
+#include "common/LookSupport.h"
 #include "common/TestSupport.h"
 #include "foundation/Initialization.h"
-#include "foundation/StyleSheetManager.h"
 
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
@@ -17,9 +17,7 @@ class TestRingTheme : public QObject
 private slots:
     void initTestCase()
     {
-        QString sheet;
-        QVERIFY(InitResource(Test::sampleBundlePath(), sheet, false));
-        qApp->setStyleSheet(TransStyleSheetMark(sheet, true));
+        QVERIFY(Test::applySampleTheme());
     }
 
     void cleanupTestCase()

@@ -1,9 +1,9 @@
 #include "charts/RankSlider.h"
 #include "charts/SliderLineEdit.h"
+#include "common/LookSupport.h"
 #include "common/TestSupport.h"
 #include "foundation/Initialization.h"
 #include "foundation/StyleProperty.h"
-#include "foundation/StyleSheetManager.h"
 #include "widgets/LineEdit.h"
 
 #include <QtGui/QPainter>
@@ -36,9 +36,7 @@ class TestSliderTheme : public QObject
 private slots:
     void initTestCase()
     {
-        QString sheet;
-        QVERIFY(InitResource(Test::sampleBundlePath(), sheet, false));
-        qApp->setStyleSheet(TransStyleSheetMark(sheet, true));
+        QVERIFY(Test::applySampleTheme());
     }
 
     void cleanupTestCase()

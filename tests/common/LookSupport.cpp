@@ -13,10 +13,32 @@
 namespace Tovalin {
 namespace Test {
 
+namespace {
+
+// Registers the sample bundle and hands back its sheet, palette words and all.
+bool registerSample(const QColor &brand, bool rightToLeft, QString &sheet)
+{
+    QMap<QString, QColor> colors;
+    if (brand.isValid())
+        colors.insert(STYLE_BRAND, brand);
+    return InitResourceWithMark(sampleBundlePath(), colors, sheet, rightToLeft);
+}
+
+} // namespace
+
+bool applySampleTheme(const QColor &brand, bool rightToLeft)
+{
+    QString sheet;
+    if (!registerSample(brand, rightToLeft, sheet))
+        return false;
+    qApp->setStyleSheet(TransStyleSheetMark(sheet, true));
+    return true;
+}
+
 bool applyReadmeTheme(const QColor &brand, bool rightToLeft)
 {
     QString sheet;
-    if (!InitResourceWithMark(sampleBundlePath(), {{STYLE_BRAND, brand}}, sheet, rightToLeft))
+    if (!registerSample(brand, rightToLeft, sheet))
         return false;
     SetReadDirection(rightToLeft ? ReadRightToLeft : ReadLeftToRight);
     qApp->setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);

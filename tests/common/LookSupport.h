@@ -9,8 +9,11 @@ class QWidget;
 namespace Tovalin {
 namespace Test {
 
-// Registers the sample bundle with the brand colour and gives the
-// application its style sheet, exactly as the README's host does.
+// The README's theme set-up: registers the sample bundle with the brand
+// colour (an invalid one keeps the bundle's own colours) and gives the
+// application the recoloured style sheet. False when the bundle is refused.
+bool applySampleTheme(const QColor &brand = QColor(), bool rightToLeft = false);
+// applySampleTheme, and the reading and layout direction to go with it.
 bool applyReadmeTheme(const QColor &brand, bool rightToLeft = false);
 
 // The widget as it paints now, after pending events, as opaque pixels.

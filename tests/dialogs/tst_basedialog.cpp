@@ -1,7 +1,7 @@
 #include "dialogs/BaseDialog.h"
 #include "foundation/Initialization.h"
-#include "foundation/StyleSheetManager.h"
 #include "Button/PushButton.h"
+#include "common/LookSupport.h"
 #include "common/TestSupport.h"
 #include "widgets/ShadowWidget.h"
 #include "widgets/TitleWidget.h"
@@ -115,9 +115,7 @@ private slots:
     // the size button takes the restore glyph with its name.
     void themeGivesTheTitleGlyphs()
     {
-        QString sheet;
-        QVERIFY(InitResource(Test::sampleBundlePath(), sheet, false));
-        qApp->setStyleSheet(TransStyleSheetMark(sheet, true));
+        QVERIFY(Test::applySampleTheme());
         {
             CBaseDialog dialog;
             dialog.SetCloseBtnVisible(true);

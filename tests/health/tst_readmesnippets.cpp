@@ -5,6 +5,7 @@
 // the widgets as a user would and check what the snippet promises. Every
 // snippet must run without a single Qt warning, and
 // readmePrintsEverySnippet keeps the README and this file in step.
+#include "common/LookSupport.h"
 #include "common/TestSupport.h"
 
 #include "Button/PushButton.h"
@@ -166,11 +167,7 @@ private:
 void TestReadmeSnippets::initTestCase()
 {
     // As the README's host does before anything else.
-    QString sheet;
-    QVERIFY(Tovalin::InitResourceWithMark(Tovalin::Test::sampleBundlePath(),
-                                          {{QStringLiteral("brand"), QColor(QStringLiteral("#1677ff"))}}, sheet,
-                                          false));
-    qApp->setStyleSheet(Tovalin::TransStyleSheetMark(sheet, true));
+    QVERIFY(Tovalin::Test::applySampleTheme(QColor(QStringLiteral("#1677ff"))));
 }
 
 void TestReadmeSnippets::cleanupTestCase()

@@ -6,6 +6,7 @@
 #include "foundation/StyleSheetManager.h"
 #include "itemviews/AbstractItemView.h"
 #include "itemviews/ComplexDelegate.h"
+#include "itemviews/ContentView.h"
 #include "itemviews/DropListView.h"
 #include "itemviews/FreezeParentTableView.h"
 #include "itemviews/FreezeTableView.h"
@@ -327,6 +328,53 @@ private slots:
             QVERIFY2(seen.alpha() == 255, qPrintable(QStringLiteral("see-through at %1,%2").arg(at.x()).arg(at.y())));
             QVERIFY2(Test::nearColor(seen, surface, 12), qPrintable(seen.name()));
         }
+    }
+
+    // The empty list's message mirrors with the layout direction: in
+    // right-to-left it stands where the left-to-right one stands, mirrored.
+    void emptyListMessageFollowsDirection_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::newRow("short") << QStringLiteral("No cameras");
+        QTest::newRow("wider than the list")
+            << QStringLiteral("No camera of the north car park matches the words typed above");
+    }
+    void emptyListMessageFollowsDirection()
+    {
+        QFETCH(QString, message);
+        QPair<int, int> ink[2];
+        for (const bool rightToLeft : {false, true}) {
+            QVERIFY(Test::applyReadmeTheme(kBrand, rightToLeft));
+            QWidget owner;
+            CDropListView list(&owner);
+            list.setModel(new QStandardItemModel(&list));
+            list.setContentText(message);
+            list.setContentViewShow(true);
+            list.setFixedWidth(200);
+            list.updateView();
+            list.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&list));
+            QCOMPARE(list.contentView()->layoutDirection(), rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+            const QImage image = Test::grabbed(&list);
+            const QColor surface = list.normalColor();
+            int first = image.width();
+            int last = -1;
+            for (int y = image.height() / 4; y < image.height() * 3 / 4; ++y) {
+                for (int x = 6; x < image.width() - 6; ++x) {
+                    if (!Test::nearColor(QColor(image.pixel(x, y)), surface, 60)) {
+                        first = qMin(first, x);
+                        last = qMax(last, x);
+                    }
+                }
+            }
+            QVERIFY2(last >= first, "no message drawn");
+            ink[rightToLeft] = rightToLeft ? qMakePair(image.width() - 1 - last, image.width() - 1 - first)
+                                           : qMakePair(first, last);
+        }
+        QVERIFY(Test::applyReadmeTheme(kBrand, false));
+        QVERIFY2(qAbs(ink[0].first - ink[1].first) <= 2 && qAbs(ink[0].second - ink[1].second) <= 2,
+                 qPrintable(QStringLiteral("left-to-right %1..%2, right-to-left mirrored %3..%4")
+                                .arg(ink[0].first).arg(ink[0].second).arg(ink[1].first).arg(ink[1].second)));
     }
 };
 

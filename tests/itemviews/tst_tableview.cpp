@@ -15,6 +15,7 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QProxyStyle>
 #include <QtWidgets/QScrollBar>
+#include <QtWidgets/QTreeView>
 
 using namespace Tovalin;
 
@@ -56,6 +57,17 @@ QWidget *solidWidget(int height)
     widget->setFixedHeight(height);
     return widget;
 }
+
+// A header that tells how many slots listen to its section resizes.
+class ListenedHeader : public QHeaderView
+{
+public:
+    ListenedHeader()
+        : QHeaderView(Qt::Horizontal)
+    {
+    }
+    int resizeListeners() const { return receivers(SIGNAL(sectionResized(int, int, int))); }
+};
 
 // Records where branch indicators are drawn.
 class BranchRecorder : public QProxyStyle
@@ -161,6 +173,23 @@ private slots:
         // The header resize finds no child rows and changes nothing.
         f.view.header()->resizeSection(0, 150);
         QCOMPARE(f.view.header()->sectionSize(0), 150);
+    }
+
+    // A header put in with setHeader still refreshes the child rows when a
+    // section is resized: the table listens to it as a plain tree does, and
+    // once more.
+    void replacedHeaderRefreshesChildRows()
+    {
+        QTreeView plain;
+        auto *plainHeader = new ListenedHeader;
+        plain.setHeader(plainHeader);
+        Fixture f;
+        auto *header = new ListenedHeader;
+        f.view.setHeader(header);
+        QCOMPARE(header->resizeListeners(), plainHeader->resizeListeners() + 1);
+        auto *second = new ListenedHeader;
+        f.view.setHeader(second);
+        QCOMPARE(second->resizeListeners(), plainHeader->resizeListeners() + 1);
     }
 
     // ---- child tables ----

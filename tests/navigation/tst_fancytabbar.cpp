@@ -8,8 +8,10 @@
 #include "navigation/FancyTabBarPanel.h"
 #include "navigation/TabBar.h"
 #include "widgets/ScrollArea.h"
+#include "widgets/ToolLabel.h"
 #include "widgets/ToolTip.h"
 
+#include <QtGui/QScreen>
 #include <QtGui/QStandardItemModel>
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
@@ -80,6 +82,8 @@ private slots:
     void selectingOutOfViewScrolls();
     void longTextElided();
     void elidedTabTipIsLibraryTip();
+    void tabTipStaysOnScreen_data();
+    void tabTipStaysOnScreen();
     void menuButtonText();
     void disabledRowCannotBePicked();
     void menuRowsFollowTabsInEveryMode();
@@ -234,6 +238,8 @@ void TestFancyTabBar::elidedTabTipIsLibraryTip()
     const QString text = QStringLiteral("The camera over the north entrance of the second parking level");
     panel.addTab(text);
     panel.addTab(QStringLiteral("Lobby"));
+    // Away from the screen's edges, where the bubble has room above.
+    panel.move(250, 200);
     CTabBar *bar = panel.tabBar();
     QTRY_VERIFY(bar->tabRect(1).isValid());
 
@@ -262,6 +268,101 @@ void TestFancyTabBar::elidedTabTipIsLibraryTip()
              qPrintable(QStringLiteral("bubble %1,%2 %3x%4, tab %5,%6")
                             .arg(bubble.x()).arg(bubble.y()).arg(bubble.width()).arg(bubble.height())
                             .arg(tab.x()).arg(tab.y())));
+    CToolTip::hideTipImmediately();
+}
+
+namespace {
+enum Edge { NoEdge, LeftEdge, RightEdge };
+}
+
+// A tab's bubble sits above its tab while there is room; on a bar at the top
+// of the screen it hangs below the tab, and at the left and right edges it
+// moves along so that all of it stays on the screen, still over its tab.
+void TestFancyTabBar::tabTipStaysOnScreen_data()
+{
+    QTest::addColumn<bool>("atTop");
+    QTest::addColumn<int>("edge");
+    QTest::newRow("room above") << false << int(NoEdge);
+    QTest::newRow("top") << true << int(NoEdge);
+    QTest::newRow("top, left edge") << true << int(LeftEdge);
+    QTest::newRow("top, right edge") << true << int(RightEdge);
+    QTest::newRow("left edge") << false << int(LeftEdge);
+    QTest::newRow("right edge") << false << int(RightEdge);
+}
+
+void TestFancyTabBar::tabTipStaysOnScreen()
+{
+    QFETCH(bool, atTop);
+    QFETCH(int, edge);
+    Panel panel;
+    panel.setButtonMode(CFancyTabBarPanel::MenuButton);
+    showPanel(panel, 400);
+    const QString text = QStringLiteral("The camera over the north entrance of the second parking level, "
+                                        "seen from the ramp");
+    panel.addTab(text);
+    panel.addTab(QStringLiteral("Lobby"));
+    CTabBar *bar = panel.tabBar();
+    QTRY_VERIFY(bar->tabRect(0).isValid());
+    QVERIFY(!bar->tabToolTip(0).isEmpty());
+
+    // The tab itself goes to (or as near as the window may go to) the
+    // screen's top, left or right edge.
+    const QRect available = panel.screen()->availableGeometry();
+    const auto tabOnScreen = [bar] {
+        return QRect(bar->mapToGlobal(bar->tabRect(0).topLeft()), bar->tabRect(0).size());
+    };
+    for (int round = 0; round < 2; ++round) {
+        QCoreApplication::processEvents();
+        const QRect now = tabOnScreen();
+        QPoint wanted(available.center().x() - now.width() / 2, available.center().y());
+        if (atTop)
+            wanted.setY(available.top());
+        if (edge == LeftEdge)
+            wanted.setX(available.left());
+        else if (edge == RightEdge)
+            wanted.setX(available.right() + 1 - now.width());
+        panel.move(panel.pos() + wanted - now.topLeft());
+    }
+    QCoreApplication::processEvents();
+    const QRect tab = tabOnScreen();
+    QVERIFY2(available.contains(tab), qPrintable(QStringLiteral("tab %1,%2 %3x%4")
+                                                     .arg(tab.x()).arg(tab.y()).arg(tab.width()).arg(tab.height())));
+    // A window may not go past the top edge; a few pixels leave no room.
+    QVERIFY(atTop == (tab.top() - available.top() < 16));
+    const QPoint at = bar->tabRect(0).center();
+    QHelpEvent help(QEvent::ToolTip, at, bar->mapToGlobal(at));
+    QVERIFY(QCoreApplication::sendEvent(bar, &help));
+    QTRY_VERIFY(CToolTip::isVisible());
+    QWidget *shown = nullptr;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top->isVisible() && top->inherits("Tovalin::CToolLabel"))
+            shown = top;
+    }
+    QVERIFY(shown);
+    const QRect bubble = shown->frameGeometry();
+    const QString where = QStringLiteral("bubble %1,%2 %3x%4, tab %5,%6 %7x%8, screen %9x%10")
+                              .arg(bubble.x()).arg(bubble.y()).arg(bubble.width()).arg(bubble.height())
+                              .arg(tab.x()).arg(tab.y()).arg(tab.width()).arg(tab.height())
+                              .arg(available.width()).arg(available.height());
+    // Wide enough to have to move along at an edge.
+    QVERIFY2(bubble.width() > tab.width() || edge == NoEdge, qPrintable(where));
+    QVERIFY2(available.contains(bubble), qPrintable(where));
+    if (atTop)
+        QVERIFY2(qAbs(bubble.top() - (tab.bottom() + 1)) <= 2, qPrintable(where));
+    else
+        QVERIFY2(qAbs(bubble.bottom() + 1 - tab.top()) <= 2, qPrintable(where));
+    // Its arrow is on the edge that faces the tab, at the near end by a screen edge.
+    auto *label = qobject_cast<CToolLabel *>(shown);
+    QVERIFY(label);
+    const int expected[2][3] = {{CToolTip::AboveCenter, CToolTip::AboveLeft, CToolTip::AboveRight},
+                                {CToolTip::BelowCenter, CToolTip::BelowLeft, CToolTip::BelowRight}};
+    QCOMPARE(label->direction(), expected[atTop][edge]);
+    if (edge == NoEdge)
+        QVERIFY2(qAbs(bubble.center().x() - tab.center().x()) <= 2, qPrintable(where));
+    else if (edge == LeftEdge)
+        QVERIFY2(bubble.left() == tab.left(), qPrintable(where));
+    else
+        QVERIFY2(bubble.right() == tab.right(), qPrintable(where));
     CToolTip::hideTipImmediately();
 }
 

@@ -1,9 +1,8 @@
 #include "Button/PushButton.h"
 #include "Button/SelfDrawnButton.h"
+#include "common/LookSupport.h"
 #include "common/TestSupport.h"
 #include "foundation/Initialization.h"
-#include "foundation/StyleKind.h"
-#include "foundation/StyleSheetManager.h"
 #include "navigation/FancyTabBarLine.h"
 #include "navigation/FancyTabBarLineNeutral.h"
 #include "navigation/FancyTabBarPanel.h"
@@ -26,16 +25,6 @@
 using namespace Tovalin;
 
 namespace {
-
-// The README's set-up: the sample bundle in the given brand colour.
-void applyTheme(const QColor &brand)
-{
-    QMap<QString, QColor> colors;
-    colors.insert(STYLE_BRAND, brand);
-    QString sheet;
-    QVERIFY(InitResourceWithMark(Test::sampleBundlePath(), colors, sheet, false));
-    qApp->setStyleSheet(TransStyleSheetMark(sheet, true));
-}
 
 // A host page with room to spare below the control.
 struct Page
@@ -76,7 +65,7 @@ class TestNavigationLook : public QObject
 {
     Q_OBJECT
 private slots:
-    void init() { applyTheme(QColor(0xe7, 0x25, 0x28)); }
+    void init() { QVERIFY(Test::applySampleTheme(QColor(0xe7, 0x25, 0x28))); }
     void cleanupTestCase()
     {
         qApp->setStyleSheet(QString());
@@ -177,7 +166,7 @@ private slots:
     void pageStripTakesTheTheme()
     {
         QFETCH(QColor, brand);
-        applyTheme(brand);
+        QVERIFY(Test::applySampleTheme(brand));
         Page page;
         auto *pager = new CPageInfo(&page.window);
         pager->SetPageInfo(25);
@@ -207,7 +196,7 @@ private slots:
     void sceneTabMarkerTakesTheBrand()
     {
         QFETCH(QColor, brand);
-        applyTheme(brand);
+        QVERIFY(Test::applySampleTheme(brand));
         Page page;
         CTabScene scene;
         auto *view = new CTabView(&scene, &page.window);

@@ -1,7 +1,5 @@
+#include "common/LookSupport.h"
 #include "common/TestSupport.h"
-#include "foundation/Initialization.h"
-#include "foundation/StyleKind.h"
-#include "foundation/StyleSheetManager.h"
 #include "navigation/ArrowItem.h"
 #include "navigation/TabBarBackgroundItem.h"
 #include "navigation/TabItem.h"
@@ -617,11 +615,7 @@ void TestTabScene::viewHandsPropertiesToScene()
 
 void TestTabScene::sampleSheetGivesViewItsLook()
 {
-    QMap<QString, QColor> colors;
-    colors.insert(STYLE_BRAND, QColor(0xe7, 0x25, 0x28));
-    QString styleSheet;
-    QVERIFY(InitResourceWithMark(Test::sampleBundlePath(), colors, styleSheet, false));
-    qApp->setStyleSheet(TransStyleSheetMark(styleSheet, true));
+    QVERIFY(Test::applySampleTheme(QColor(0xe7, 0x25, 0x28)));
     Bar bar;
     addTabs(*bar.scene, 2);
     bar.scene->SetCurrentIndex(0);

@@ -1,8 +1,7 @@
 #include "Button/PushButton.h"
+#include "common/LookSupport.h"
 #include "common/TestSupport.h"
 #include "foundation/Initialization.h"
-#include "foundation/StyleKind.h"
-#include "foundation/StyleSheetManager.h"
 #include "pictures/TitleBar.h"
 
 #include <QtTest/QtTest>
@@ -16,11 +15,7 @@ private slots:
     void initTestCase()
     {
         // The README's set-up: the sample bundle, its sheet on the application.
-        QMap<QString, QColor> colors;
-        colors.insert(STYLE_BRAND, QColor(0xe7, 0x25, 0x28));
-        QString sheet;
-        QVERIFY(InitResourceWithMark(Test::sampleBundlePath(), colors, sheet, false));
-        qApp->setStyleSheet(TransStyleSheetMark(sheet, true));
+        QVERIFY(Test::applySampleTheme(QColor(0xe7, 0x25, 0x28)));
     }
     void cleanupTestCase()
     {

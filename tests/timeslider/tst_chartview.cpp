@@ -3,13 +3,12 @@
 #include "Button/PushButton.h"
 #include "Button/ToolButton.h"
 #include "Label/Label.h"
+#include "common/LookSupport.h"
 #include "timeslider/AxisPanel.h"
 #include "timeslider/ChartAxis.h"
 #include "timeslider/ChartStyleOption.h"
 #include "timeslider/MultiChartView.h"
 #include "timeslider/SingleChartView.h"
-#include "foundation/Initialization.h"
-#include "foundation/StyleSheetManager.h"
 #include "widgets/Frame.h"
 
 #include <QtGui/QPainter>
@@ -449,10 +448,8 @@ void TestChartView::currentDateTime()
 
 void TestChartView::sampleSheetGivesPictures()
 {
-    QString sheet;
-    QVERIFY(InitResource(Test::sampleBundlePath(), sheet, false));
     Test::WarningCollector warnings;
-    qApp->setStyleSheet(TransStyleSheetMark(sheet, true));
+    QVERIFY(Test::applySampleTheme());
     CMultiChartView multi;
     CSingleChartView single;
     multi.ensurePolished();

@@ -1,8 +1,7 @@
 #include "charts/Slider.h"
+#include "common/LookSupport.h"
 #include "common/TestSupport.h"
 #include "foundation/Initialization.h"
-#include "foundation/StyleKind.h"
-#include "foundation/StyleSheetManager.h"
 #include "videolayout/VolumeButton.h"
 
 #include <QtTest/QtTest>
@@ -41,11 +40,7 @@ class TestVideoLook : public QObject
 private slots:
     void initTestCase()
     {
-        QMap<QString, QColor> colors;
-        colors.insert(STYLE_BRAND, kBrand);
-        QString sheet;
-        QVERIFY(InitResourceWithMark(Test::sampleBundlePath(), colors, sheet, false));
-        qApp->setStyleSheet(TransStyleSheetMark(sheet, true));
+        QVERIFY(Test::applySampleTheme(kBrand));
     }
     void cleanupTestCase()
     {

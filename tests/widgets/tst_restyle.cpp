@@ -2,10 +2,8 @@
 // them: the theme applied again (another brand colour, the other reading
 // direction), Qt's own style swapped, tips raised or pictured while Qt
 // re-polishes every widget, tips whose target is gone.
+#include "common/LookSupport.h"
 #include "common/TestSupport.h"
-#include "foundation/Initialization.h"
-#include "foundation/StyleKind.h"
-#include "foundation/StyleSheetManager.h"
 #include "widgets/ToolLabel.h"
 #include "widgets/ToolTip.h"
 #include "widgets/ValidateLineEdit.h"
@@ -24,19 +22,6 @@ namespace {
 const QColor kBrand(0xe7, 0x25, 0x28);
 const int kRounds = 6;
 
-// What a host does when the brand colour or the reading direction changes.
-bool applySampleTheme(const QColor &brand, bool rightToLeft)
-{
-    QMap<QString, QColor> colors;
-    colors.insert(STYLE_BRAND, brand);
-    QString styleSheet;
-    if (!InitResourceWithMark(Test::sampleBundlePath(), colors, styleSheet, rightToLeft))
-        return false;
-    SetReadDirection(rightToLeft ? ReadRightToLeft : ReadLeftToRight);
-    qApp->setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
-    qApp->setStyleSheet(TransStyleSheetMark(styleSheet, true));
-    return true;
-}
 
 enum Restyle { ThemeAgain, OtherDirection, QtStyle };
 
@@ -45,9 +30,9 @@ bool restyle(Restyle how, int round)
     const QColor brand = QColor::fromHsv(round * 50 % 360, 200, 200);
     switch (how) {
     case ThemeAgain:
-        return applySampleTheme(brand, false);
+        return Test::applyReadmeTheme(brand, false);
     case OtherDirection:
-        return applySampleTheme(brand, round % 2 == 0);
+        return Test::applyReadmeTheme(brand, round % 2 == 0);
     case QtStyle:
         qApp->setStyle(QStyleFactory::create(round % 2 ? QStringLiteral("Fusion") : QStringLiteral("Windows")));
         return true;
@@ -116,14 +101,14 @@ class TestRestyle : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(applySampleTheme(kBrand, false));
+        QVERIFY(Test::applyReadmeTheme(kBrand, false));
     }
 
     void cleanup()
     {
         delete CToolLabel::instance();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(applySampleTheme(kBrand, false));
+        QVERIFY(Test::applyReadmeTheme(kBrand, false));
     }
 
     // A bubble pictured during the re-polish leaves the tip on screen alone.

@@ -10,6 +10,7 @@
 #include "common/TestSupport.h"
 
 #include <QtGui/QPainter>
+#include <QtGui/QScreen>
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDesktopWidget>
@@ -627,6 +628,67 @@ private slots:
         QCOMPARE(tip()->layout()->contentsMargins(), QMargins(1, 2, 3 + kArrowHeight, 4));
         QCOMPARE(tip()->size(), label + QSize(4 + kArrowHeight, 6));
         QCOMPARE(tip()->pos(), tip()->tipPosition(w.data(), CToolTip::LeftCenter));
+    }
+
+    // A bubble pointing at a rectangle (a tab, say): above it while there is
+    // room, below it at the top of the screen, and moved along, its arrow at
+    // the near end, at the left and right edges; always on the screen.
+    void areaBubble_data()
+    {
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("room above") << QRect(screen.center(), QSize(60, 30)) << int(CToolTip::AboveCenter);
+        QTest::newRow("top") << QRect(screen.center().x(), screen.top(), 60, 30) << int(CToolTip::BelowCenter);
+        QTest::newRow("top left") << QRect(screen.topLeft(), QSize(60, 30)) << int(CToolTip::BelowLeft);
+        QTest::newRow("top right") << QRect(screen.right() - 59, screen.top(), 60, 30) << int(CToolTip::BelowRight);
+        QTest::newRow("left") << QRect(screen.left(), screen.center().y(), 60, 30) << int(CToolTip::AboveLeft);
+        QTest::newRow("right") << QRect(screen.right() - 59, screen.center().y(), 60, 30)
+                               << int(CToolTip::AboveRight);
+    }
+    void areaBubble()
+    {
+        QFETCH(QRect, area);
+        QFETCH(int, expected);
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        CToolTip::showText(QStringLiteral("A bubble wider than the rectangle it points at"), area, area);
+        CToolLabel *t = tip();
+        QVERIFY(t && t->isVisible());
+        QVERIFY(t->width() > area.width());
+        QCOMPARE(t->direction(), expected);
+        QVERIFY(screen.contains(t->frameGeometry()));
+        const bool below = expected == CToolTip::BelowCenter || expected == CToolTip::BelowLeft
+            || expected == CToolTip::BelowRight;
+        QCOMPARE(below ? t->y() : t->frameGeometry().bottom() + 1, below ? area.bottom() + 1 : area.top());
+        QCOMPARE(t->layout()->contentsMargins(),
+                 below ? QMargins(8, 6 + kArrowHeight, 8, 6) : QMargins(8, 6, 8, 6 + kArrowHeight));
+        // The arrow's tip touches the rectangle.
+        const QPoint apex = t->mapToGlobal(QPointF(t->arrowPath(expected).elementAt(0)).toPoint());
+        QVERIFY(apex.x() >= area.left() && apex.x() <= area.right() + 1);
+        QCOMPARE(apex.y(), below ? area.bottom() + 1 : area.top());
+        // New margins keep it where it is, on the same side.
+        CToolTip::setContentMargins(10, 10, 10, 10);
+        QCOMPARE(t->direction(), expected);
+        QCOMPARE(below ? t->y() : t->frameGeometry().bottom() + 1, below ? area.bottom() + 1 : area.top());
+    }
+
+    void areaBubbleMovesToAnotherArea()
+    {
+        const QRect first(300, 300, 60, 30);
+        const QRect second(500, 300, 60, 30);
+        CToolTip::showText(QStringLiteral("First"), first, first);
+        QPointer<CToolLabel> shown = tip();
+        Test::WarningCollector warnings;
+        CToolTip::showText(QStringLiteral("Second"), second, second);
+        QVERIFY(warnings.messages().isEmpty());
+        QCOMPARE(tip(), shown.data());
+        QCOMPARE(CToolTip::text(), QStringLiteral("Second"));
+        QCOMPARE(tip()->tipRect(), second);
+        QVERIFY(qAbs(tip()->frameGeometry().center().x() - second.center().x()) <= 1);
+        // Empty text closes it.
+        CToolTip::showText(QString(), second, second);
+        QVERIFY(!CToolTip::isVisible());
+        QTRY_VERIFY(!shown);
     }
 };
 
