@@ -1,11 +1,12 @@
-// The gallery's thumbnail-strip pop-ups show what a user sees when the
-// pointer rests on a slider: the strip with the host's pictures in it at the
-// moment the picture of the pop-up is taken, and the strip's notice readable
-// where a camera has none.
+// What the gallery shows of a few widgets is what a user sees: the
+// thumbnail-strip pop-ups hold the host's pictures at the moment their
+// picture is taken and a readable notice where a camera has none, and the
+// pie chart panels' legends stand whole.
 #include "GalleryWindow.h"
 #include "PopupWriter.h"
 #include "common/LookSupport.h"
 #include "common/TestSupport.h"
+#include "charts/InfomationFrame.h"
 #include "timeslider/ThumbnailWraper.h"
 #include "timeslider/TimeSilderPictureLabel.h"
 
@@ -43,7 +44,7 @@ struct Strip
 
 } // namespace
 
-class TestGalleryStrips : public QObject
+class TestGalleryLook : public QObject
 {
     Q_OBJECT
 private slots:
@@ -79,6 +80,42 @@ private slots:
             const QColor backing = strip.picture.pixelColor(beside);
             QVERIFY2(contrast(Qt::white, backing) >= 4.5, qPrintable(backing.name()));
         }
+    }
+
+    // Every legend entry of the pie chart panels shows its name whole.
+    void pieLegendsStandWhole_data()
+    {
+        QTest::addColumn<bool>("rightToLeft");
+        QTest::newRow("left to right") << false;
+        QTest::newRow("right to left") << true;
+    }
+    void pieLegendsStandWhole()
+    {
+        QFETCH(bool, rightToLeft);
+        Gallery::GalleryWindow window(Test::sampleBundlePath());
+        window.setRightToLeft(rightToLeft);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        int checked = 0;
+        for (int i = 0; i < window.pageCount(); ++i) {
+            if (window.pageTitle(i) != QStringLiteral("Pie charts"))
+                continue;
+            window.showPage(i);
+            QApplication::processEvents();
+            for (CInfomationFrame *entry : window.page(i)->findChildren<CInfomationFrame *>()) {
+                if (!entry->isVisibleTo(window.page(i)))
+                    continue;
+                auto *name = entry->findChild<QLabel *>(QStringLiteral("name"));
+                QVERIFY(name);
+                QVERIFY2(name->width() >= name->sizeHint().width(),
+                         qPrintable(QStringLiteral("%1: %2 < %3")
+                                        .arg(name->text())
+                                        .arg(name->width())
+                                        .arg(name->sizeHint().width())));
+                ++checked;
+            }
+        }
+        QVERIFY(checked >= 3);
     }
 
 private:
@@ -125,8 +162,8 @@ private:
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    TestGalleryStrips test;
+    TestGalleryLook test;
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "tst_gallerystrips.moc"
+#include "tst_gallerylook.moc"
