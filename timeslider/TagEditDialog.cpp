@@ -1,5 +1,6 @@
 #include "timeslider/TagEditDialog.h"
 
+#include "foundation/DefaultText_p.h"
 #include "widgets/LineEdit.h"
 #include "widgets/ToolTip.h"
 
@@ -58,7 +59,6 @@ QSize fieldSizeFor(const QLineEdit *edit, const QString &text)
 
 void CTagEditDialog::setUpContent()
 {
-    SetTitle(tr("Edit Tag"));
     SetCloseBtnVisible(true);
     setFixedSize(kDialogWidth, kDialogHeight);
 
@@ -66,7 +66,7 @@ void CTagEditDialog::setUpContent()
     layout->setHorizontalSpacing(6);
     layout->setVerticalSpacing(8);
 
-    m_pTimeLabel = new QLabel(tr("Tag Time:"));
+    m_pTimeLabel = new QLabel;
     m_pTimeLabel->setFixedSize(kLabelWidth, kRowHeight);
     layout->addWidget(m_pTimeLabel, 0, 0);
     m_pTimeEdit = new CLineEdit;
@@ -74,16 +74,16 @@ void CTagEditDialog::setUpContent()
     m_pTimeEdit->setReadOnly(true);
     layout->addWidget(m_pTimeEdit, 0, 1);
 
-    m_pNameLabel = new QLabel(tr("Tag Name:"));
+    m_pNameLabel = new QLabel;
     m_pNameLabel->setFixedSize(kLabelWidth, kRowHeight);
     layout->addWidget(m_pNameLabel, 1, 0);
     m_pNameEdit = new CLineEdit;
     m_pNameEdit->setFixedSize(kFieldWidth, kRowHeight);
     m_pNameEdit->setMaxLength(40);
     layout->addWidget(m_pNameEdit, 1, 1);
+    retranslate();
 
     m_pNameEdit->setFocus(Qt::OtherFocusReason);
-    fitTexts();
 }
 
 // The labels, the fields and the dialog keep their sizes unless the theme's
@@ -112,13 +112,6 @@ void CTagEditDialog::fitTexts()
     const int width = margins.left() + labelWidth + grid->horizontalSpacing() + fieldWidth + margins.right();
     const int taller = qMax(labelHeight, fieldHeight) - kRowHeight;
     setFixedSize(qMax(kDialogWidth, width), kDialogHeight + 2 * taller);
-}
-
-void CTagEditDialog::changeEvent(QEvent *event)
-{
-    CBaseDialogWithBottom::changeEvent(event);
-    if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange)
-        fitTexts();
 }
 
 void CTagEditDialog::SetTagTime(const QString &text)
@@ -157,6 +150,23 @@ void CTagEditDialog::done(int result)
     }
     emit SignalClosed();
     CBaseDialogWithBottom::done(result);
+}
+
+void CTagEditDialog::retranslate()
+{
+    RenewDefaultTitle(staticMetaObject, QT_TR_NOOP("Edit Tag"));
+    m_pTimeLabel->setText(tr("Tag Time:"));
+    m_pNameLabel->setText(tr("Tag Name:"));
+    fitTexts();
+}
+
+void CTagEditDialog::changeEvent(QEvent *event)
+{
+    CBaseDialogWithBottom::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    else if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange)
+        fitTexts();
 }
 
 } // namespace Tovalin

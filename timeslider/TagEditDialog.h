@@ -2,7 +2,9 @@
 
 #include "dialogs/BaseDialogWithBottom.h"
 
+QT_BEGIN_NAMESPACE
 class QLabel;
+QT_END_NAMESPACE
 
 namespace Tovalin {
 
@@ -38,13 +40,14 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    void retranslate();
     void setUpContent();
     void fitTexts();
 
-    CLineEdit *m_pTimeEdit = nullptr;
-    CLineEdit *m_pNameEdit = nullptr;
     QLabel *m_pTimeLabel = nullptr;
     QLabel *m_pNameLabel = nullptr;
+    CLineEdit *m_pTimeEdit = nullptr;
+    CLineEdit *m_pNameEdit = nullptr;
     QString m_strPreviousName;
     bool m_bEditMode = false;
 };
