@@ -42,6 +42,7 @@ protected:
 private:
     void retranslate();
     void setUpContent();
+    void fitTexts();
 
     QLabel *m_pTimeLabel = nullptr;
     QLabel *m_pNameLabel = nullptr;

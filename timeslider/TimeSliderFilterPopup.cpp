@@ -1,6 +1,7 @@
 #include "timeslider/TimeSliderFilterPopup.h"
 
 #include "Button/CheckBox.h"
+#include "Button/RadioButton.h"
 #include "Label/Label.h"
 
 #include <QtCore/QEvent>
@@ -40,8 +41,10 @@ CTimeSliderFilterPopup::CTimeSliderFilterPopup(QWidget *parent)
     connect(m_pAllBox, &QCheckBox::stateChanged, this, &CTimeSliderFilterPopup::OnStateChanged);
     grid->addLayout(m_pFormLayout, 0, 0);
 
-    m_pFirstStorage = new QRadioButton(QStringLiteral("Storage1"), this);
-    m_pSecondStorage = new QRadioButton(QStringLiteral("Storage2"), this);
+    // The library's radio buttons, so that the storage choice wears the
+    // theme's indicators like the record-type boxes above it.
+    m_pFirstStorage = new CRadioButton(QStringLiteral("Storage1"), this);
+    m_pSecondStorage = new CRadioButton(QStringLiteral("Storage2"), this);
     m_pStorageGroup = new QButtonGroup(this);
     m_pStorageGroup->setExclusive(true);
     m_pStorageGroup->addButton(m_pFirstStorage, 0);
