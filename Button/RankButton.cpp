@@ -1,5 +1,8 @@
 #include "Button/RankButton.h"
 
+#include "foundation/DefaultText_p.h"
+
+#include <QtCore/QEvent>
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QStyleOptionButton>
 #include <QtWidgets/QStylePainter>
@@ -9,13 +12,29 @@ namespace Tovalin {
 namespace {
 constexpr int kGap = 6;
 constexpr QStyle::State kHighlight = QStyle::State_MouseOver | QStyle::State_HasFocus;
-}
+const char *const kRankTexts[] = {QT_TRANSLATE_NOOP("Tovalin::CRankButton", "Low"),
+                                  QT_TRANSLATE_NOOP("Tovalin::CRankButton", "Middle"),
+                                  QT_TRANSLATE_NOOP("Tovalin::CRankButton", "High")};
+} // namespace
 
 CRankButton::CRankButton(QWidget *parent)
     : CPushButton(parent)
-    , m_rankTexts({tr("Low"), tr("Middle"), tr("High")})
 {
     setMouseTracking(true);
+    retranslate();
+}
+
+// The list the host set stays; the library's own follows the translator.
+void CRankButton::retranslate()
+{
+    const QList<QString> sources = SourceTexts(kRankTexts);
+    const QStringList texts = DefaultTexts(staticMetaObject.className(), kRankTexts, sources);
+    const QLatin1Char separator('\n');
+    RenewDefaultText(this, "rankTexts", m_rankTexts.join(separator), QStringList(sources).join(separator),
+                     texts.join(separator), [this, &texts](const QString &) {
+                         m_rankTexts = texts;
+                         update();
+                     });
 }
 
 void CRankButton::SetRankCount(int count)
@@ -103,6 +122,13 @@ void CRankButton::mouseReleaseEvent(QMouseEvent *event)
     if (segment >= 0)
         SetCurrentRank(segment + 1);
     update();
+}
+
+void CRankButton::changeEvent(QEvent *event)
+{
+    CPushButton::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
 }
 
 } // namespace Tovalin

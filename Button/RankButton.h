@@ -26,12 +26,14 @@ public:
     void SetRankTextList(const QStringList &texts);
 
 protected:
+    void changeEvent(QEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     virtual void initStyleOption(QStyleOptionButton *option) const;
 
 private:
+    void retranslate();
     QRect segmentRect(int index) const;
     // The segment under pos, -1 for none (also with no segments at all).
     int segmentAt(const QPoint &pos) const;

@@ -12,6 +12,7 @@
 #include "itemviews/CustomStateListView.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QEvent>
 #include <QtGui/QFontMetrics>
 #include <QtGui/QStandardItemModel>
 #include <QtWidgets/QGridLayout>
@@ -174,14 +175,19 @@ void CBeginEndCalendarWidget::InitWidget()
     }
     ResetTodayDate();
     m_pBeginCalendarWidget->SetTipsLabelVisible(true);
-    m_pBeginCalendarWidget->SetTipsLabelName(DefaultText(kContext, kBeginTitle, m_beginTitle));
     m_pEndCalendarWidget->SetTipsLabelVisible(true);
-    m_pEndCalendarWidget->SetTipsLabelName(DefaultText(kContext, kEndTitle, m_endTitle));
     m_pEndCalendarWidget->SetBottomLinerShow(true);
     m_pBeginCalendarWidget->SetBottomLinerShow(true);
 
     m_SkipList->setStyleSheet(QStringLiteral("padding-top:8px"));
     m_SkipList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    retranslate();
+}
+
+void CBeginEndCalendarWidget::retranslate()
+{
+    m_pBeginCalendarWidget->SetTipsLabelName(DefaultText(kContext, kBeginTitle, m_beginTitle));
+    m_pEndCalendarWidget->SetTipsLabelName(DefaultText(kContext, kEndTitle, m_endTitle));
     m_pConfirmBtn->setText(CCalendarTimeWidget::confirmText());
     m_ptodayBtn->setText(CCalendarTimeWidget::todayText());
 }
@@ -565,6 +571,15 @@ void CBeginEndCalendarWidget::mousePressEvent(QMouseEvent *event)
 void CBeginEndCalendarWidget::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
+}
+
+void CBeginEndCalendarWidget::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+        ShowBottomDateTime();
+    }
 }
 
 } // namespace Tovalin

@@ -86,6 +86,7 @@ signals:
     void SignalEndYearMonthChanged(int iYear, int iMonth);
 
 protected:
+    void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void hideEvent(QHideEvent *event) override;
@@ -101,6 +102,7 @@ private slots:
     void SkipDate(QModelIndex index);
 
 private:
+    void retranslate();
     struct SkipRange
     {
         QDateTime beginDateTime;

@@ -11,6 +11,7 @@
 #include "widgets/Frame.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QEvent>
 #include <QtCore/QtDebug>
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QGridLayout>
@@ -64,6 +65,11 @@ CCalendarDateWidget::CCalendarDateWidget(QWidget *parent, Qt::WindowFlags flags)
     m_overlay->setStyleSheet(QString::fromLatin1(kTransparent));
     m_overlay->hide();
 
+    retranslate();
+}
+
+void CCalendarDateWidget::retranslate()
+{
     m_pConfirmBtn->setText(CCalendarTimeWidget::confirmText());
     m_currentweek->setText(CCalendarTimeWidget::weekText());
 }
@@ -360,6 +366,13 @@ void CCalendarDateWidget::hideEvent(QHideEvent *event)
     emit SignalYearChange(true);
     emit SignalPopup(false);
     ClearSelectedDate();
+}
+
+void CCalendarDateWidget::changeEvent(QEvent *event)
+{
+    CWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
 }
 
 } // namespace Tovalin

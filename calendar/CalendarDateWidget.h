@@ -57,6 +57,7 @@ public slots:
     void SetConfirmBtnEnable();
 
 protected:
+    void changeEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
@@ -73,6 +74,7 @@ private slots:
     void OnPopup(bool isPopup);
 
 private:
+    void retranslate();
     void setupUi();
     void clearWeekColours();
     void hidePickers();

@@ -14,6 +14,7 @@
 #include "widgets/Frame.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QEvent>
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
@@ -47,7 +48,6 @@ CCalendarTimeWidget::CCalendarTimeWidget(QWidget *parent, Qt::WindowFlags flags)
     : CWidget(parent, flags)
 {
     setupUi();
-    m_timeLabel->setText(tr("Time"));
     m_timeLabel->hide();
     m_pTimeEdit->setButtonSymbols(QAbstractSpinBox::NoButtons);
     m_pTimeEdit->setAlignment(Qt::AlignLeft);
@@ -60,8 +60,7 @@ CCalendarTimeWidget::CCalendarTimeWidget(QWidget *parent, Qt::WindowFlags flags)
     m_pOverlay->setStyleSheet(kTransparent);
     m_pOverlay->hide();
 
-    m_pConfirmBtn->setText(confirmText());
-    m_pCurTimeBtn->setText(todayText());
+    retranslate();
 
     connect(m_pCalendarWidget, &CCalendarWidget::SignalYearMonthChanged, this,
             &CCalendarTimeWidget::OnHidePopupTimeWnd);
@@ -310,6 +309,13 @@ void CCalendarTimeWidget::setButtonText(const QString &confirm, const QString &t
     m_week = week;
 }
 
+void CCalendarTimeWidget::retranslate()
+{
+    m_timeLabel->setText(tr("Time"));
+    m_pConfirmBtn->setText(confirmText());
+    m_pCurTimeBtn->setText(todayText());
+}
+
 QString CCalendarTimeWidget::confirmText()
 {
     return DefaultText(kContext, kConfirm, m_confirm);
@@ -511,6 +517,13 @@ void CCalendarTimeWidget::SetConfirmBtnEnable()
 {
     if (m_pConfirmBtn && !m_pConfirmBtn->isEnabled())
         m_pConfirmBtn->setEnabled(true);
+}
+
+void CCalendarTimeWidget::changeEvent(QEvent *event)
+{
+    CWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
 }
 
 } // namespace Tovalin

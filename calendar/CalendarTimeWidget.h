@@ -88,6 +88,7 @@ signals:
     void SignalYearMonthChanged(int iYear, int iMonth);
 
 protected:
+    void changeEvent(QEvent *event) override;
     void InitColor();
     void mousePressEvent(QMouseEvent *event) override;
     void hideEvent(QHideEvent *event) override;
@@ -104,6 +105,7 @@ private slots:
     void SetConfirmBtnEnable();
 
 private:
+    void retranslate();
     void setupUi();
     // What the month and year pickers do first: the time list goes.
     void hideTimeList();

@@ -9,6 +9,7 @@
 #include "itemviews/CustomStateListView.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QEvent>
 #include <QtGui/QStandardItemModel>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
@@ -106,6 +107,11 @@ void CalendarTipsWidget::InitTips()
     m_form->m_TipsView->setSelectable(false);
     m_form->m_TipsView->setStyleSheet(QStringLiteral("padding-top:8px;"));
     m_form->m_pTipsLabel->SetText(QDate::currentDate().toString(GetLocaleDateFormat()));
+    retranslate();
+}
+
+void CalendarTipsWidget::retranslate()
+{
     m_form->m_pConfirmBtn->setText(CCalendarTimeWidget::confirmText());
 }
 
@@ -235,6 +241,13 @@ void CalendarTipsWidget::ResetConfirmBtn()
 {
     if (m_form->m_pConfirmBtn && !m_form->m_pConfirmBtn->isEnabled())
         m_form->m_pConfirmBtn->setEnabled(true);
+}
+
+void CalendarTipsWidget::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
 }
 
 } // namespace Tovalin

@@ -52,7 +52,11 @@ private slots:
     void OnClickedConfirmBtn();
     void ResetConfirmBtn();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void retranslate();
     struct Form;
     void InitTips();
     void InitConnections();

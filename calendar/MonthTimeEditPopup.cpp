@@ -5,6 +5,7 @@
 #include "itemviews/NewTableWidget.h"
 
 #include <QtCore/QDateTime>
+#include <QtCore/QEvent>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QSpacerItem>
 
@@ -42,10 +43,11 @@ CMonthTimeEditPopup::CMonthTimeEditPopup(QWidget *parent)
     layout->addItem(new QSpacerItem(20, 20, QSizePolicy::Fixed, QSizePolicy::Minimum), 0, 2);
     layout->addItem(new QSpacerItem(20, 16, QSizePolicy::Minimum, QSizePolicy::Fixed), 1, 1);
     for (int month = 1; month <= 12; ++month) {
-        auto *item = new QTableWidgetItem(tr(qPrintable(QString::number(month))), 1000 + month);
+        auto *item = new QTableWidgetItem(1000 + month);
         item->setTextAlignment(Qt::AlignCenter);
         m_pTable->setItem((month - 1) / 6, (month - 1) % 6, item);
     }
+    retranslate();
     SetUpPickerTable(m_pTable, 37, 36, 36);
     setFixedSize(256, 88);
     m_pTable->setFixedSize(216, 72);
@@ -105,6 +107,22 @@ void CMonthTimeEditPopup::OnItemPressed(QTableWidgetItem *pItem)
     emit SignalSelectedMonth(pItem->type() - 1000);
     emit SignalPopup(false);
     hide();
+}
+
+// A translator may name the months; by default they are numbered.
+void CMonthTimeEditPopup::retranslate()
+{
+    for (int month = 1; month <= 12; ++month) {
+        if (QTableWidgetItem *item = m_pTable->item((month - 1) / 6, (month - 1) % 6))
+            item->setText(tr(qPrintable(QString::number(month))));
+    }
+}
+
+void CMonthTimeEditPopup::changeEvent(QEvent *event)
+{
+    CFrame::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
 }
 
 } // namespace Tovalin

@@ -41,7 +41,11 @@ signals:
     void SignalSelectedMonth(int iType);
     void SignalPopup(bool isPopup);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void retranslate();
     static QList<QString> m_monthFormat;
     CNewTableWidget *m_pTable = nullptr;
     QColor m_brandColor;

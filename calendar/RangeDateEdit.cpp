@@ -205,4 +205,13 @@ void RangeDateEdit::resizeEvent(QResizeEvent *event)
     DateFieldSupport::fitHeights(event->size(), {m_pBeginDateEdit, m_pEndDateEdit, m_pConnectLabel});
 }
 
+void RangeDateEdit::changeEvent(QEvent *event)
+{
+    CCustomBoderEdit::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        m_pBeginDateEdit->setPlaceholderText(defaultBeginPlaceholderText());
+        m_pEndDateEdit->setPlaceholderText(defaultEndPlaceholderText());
+    }
+}
+
 } // namespace Tovalin

@@ -57,6 +57,7 @@ public slots:
     static void setDefaultPlaceholderText(const QString &begin, const QString &end);
 
 protected:
+    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 

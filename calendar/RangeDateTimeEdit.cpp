@@ -7,6 +7,7 @@
 #include "calendar/SeDateTimeEdit.h"
 #include "foundation/DefaultText_p.h"
 
+#include <QtCore/QEvent>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QResizeEvent>
 #include <QtWidgets/QHBoxLayout>
@@ -196,6 +197,15 @@ void RangeDateTimeEdit::resizeEvent(QResizeEvent *event)
 {
     CLineEdit::resizeEvent(event);
     DateFieldSupport::fitHeights(event->size(), {m_pBeginEdit, m_pEndEdit, m_pConnectLabel});
+}
+
+void RangeDateTimeEdit::changeEvent(QEvent *event)
+{
+    CCustomBoderEdit::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        m_pBeginEdit->setPlaceholderText(defaultBeginPlaceholderText());
+        m_pEndEdit->setPlaceholderText(defaultEndPlaceholderText());
+    }
 }
 
 } // namespace Tovalin

@@ -146,4 +146,11 @@ void SingleDateEdit::resizeEvent(QResizeEvent *event)
         m_pDateEdit->setFixedWidth(width);
 }
 
+void SingleDateEdit::changeEvent(QEvent *event)
+{
+    CCustomBoderEdit::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        m_pDateEdit->setPlaceholderText(defaultPlaceholderText());
+}
+
 } // namespace Tovalin

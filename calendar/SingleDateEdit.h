@@ -51,6 +51,7 @@ public slots:
     static void setDefaultPlaceholderText(const QString &text);
 
 protected:
+    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 

@@ -151,4 +151,11 @@ void SingleDateTimeEdit::resizeEvent(QResizeEvent *event)
         m_pDateTimeEdit->setFixedWidth(width);
 }
 
+void SingleDateTimeEdit::changeEvent(QEvent *event)
+{
+    CCustomBoderEdit::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        m_pDateTimeEdit->setPlaceholderText(defaultPlaceholderText());
+}
+
 } // namespace Tovalin

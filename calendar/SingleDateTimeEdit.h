@@ -56,6 +56,7 @@ public slots:
     static void setDefaultPlaceholderText(QString text);
 
 protected:
+    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 

@@ -133,4 +133,11 @@ void CTimeLineEdit::resizeEvent(QResizeEvent *event)
         m_pTimeEdit->setFixedWidth(width);
 }
 
+void CTimeLineEdit::changeEvent(QEvent *event)
+{
+    CCustomBoderEdit::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        m_pTimeEdit->setPlaceholderText(defaultPlaceholderText());
+}
+
 } // namespace Tovalin

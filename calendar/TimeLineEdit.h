@@ -50,6 +50,7 @@ public slots:
     bool IsTimeLineEditIsEmpty();
 
 protected:
+    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 

@@ -16,6 +16,8 @@ const double kTwelveOClock = 1440.0;
 const QString kUnconfigured = QStringLiteral("UnConfigured");
 const QString kUnconfigured3 = QStringLiteral("UnConfiguredUnConfiguredUnConfigured");
 const QString kWidestValue = QStringLiteral("99999");
+const int kMarkerSide = 15;
+const int kMarkerGap = 4;
 
 QFont pointFont(const QString &family, int points)
 {
@@ -431,7 +433,9 @@ void CHollowPieChart::drawLegend(QPainter &painter, const QRectF &square)
             break;
         }
         default: // styles 2 and 5: names only
-            painter.translate(c, 0);
+            // A narrow chart's column unit is less than the 15-pixel marker:
+            // the name keeps a small gap after the marker however narrow.
+            painter.translate(qMax(c, kMarkerSide + kMarkerGap), 0);
             painter.drawText(QRectF(0, 0, 250, 24), elided(rowFont, element.name, longName), QTextOption());
             break;
         }

@@ -1,8 +1,10 @@
 #include "charts/Progress.h"
 
 #include "charts/ProgressBar.h"
+#include "foundation/DefaultText_p.h"
 #include "ui_Progress.h"
 
+#include <QtCore/QEvent>
 #include <QtCore/QTimer>
 
 namespace Tovalin {
@@ -17,7 +19,7 @@ CProgress::CProgress(QWidget *parent)
     , m_fPercent(0.0f)
 {
     m_pUi->setupUi(GetSetUpUiWidget());
-    SetTitle(tr("Progress"));
+    retranslate();
     SetConfirmBtnVisible(false);
     setFixedSize(374, 184);
 
@@ -65,6 +67,18 @@ void CProgress::updateBar()
     // Only an open dialog ends: a finished one stays finished.
     if (value == maximum && isVisible())
         accept();
+}
+
+void CProgress::retranslate()
+{
+    RenewDefaultTitle(staticMetaObject, QT_TR_NOOP("Progress"));
+}
+
+void CProgress::changeEvent(QEvent *event)
+{
+    CBaseDialogWithBottom::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
 }
 
 } // namespace Tovalin

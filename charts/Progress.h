@@ -40,7 +40,11 @@ public slots:
 protected slots:
     void OnUpdateBar();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void retranslate();
     void updateBar();
 
     Ui::ProgressUi *m_pUi;

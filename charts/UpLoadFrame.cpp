@@ -2,11 +2,13 @@
 
 #include "Button/IconPushButton.h"
 #include "Label/Label.h"
+#include "foundation/DefaultText_p.h"
 #include "foundation/StyleKind.h"
 #include "foundation/StyleSheetManager.h"
 #include "foundation/SvgUtils.h"
 #include "widgets/ToolTip.h"
 
+#include <QtCore/QEvent>
 #include <QtGui/QFontMetrics>
 #include <QtGui/QHelpEvent>
 #include <QtWidgets/QGridLayout>
@@ -84,7 +86,7 @@ void CUpLoadFrame::InitUI()
     m_pCloseBtn->setObjectName(QStringLiteral("m_closeFrame"));
     m_pCloseBtn->hide();
 
-    setToolTip(tr("上传失败"));
+    retranslate();
 }
 
 void CUpLoadFrame::setUpUI()
@@ -254,6 +256,18 @@ void CUpLoadFrame::resizeEvent(QResizeEvent *)
     // Only a name the host gave is re-elided; the placeholder stays.
     if (m_pTextLabel && !m_pTextLabel->text().isEmpty() && !m_strFileName.isEmpty())
         m_pTextLabel->setText(elided(m_strFileName));
+}
+
+void CUpLoadFrame::retranslate()
+{
+    RenewDefaultText(this, "toolTip", staticMetaObject, QT_TR_NOOP("上传失败"));
+}
+
+void CUpLoadFrame::changeEvent(QEvent *event)
+{
+    QFrame::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
 }
 
 } // namespace Tovalin

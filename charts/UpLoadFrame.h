@@ -59,11 +59,13 @@ private slots:
     virtual bool closeUpFrame();
 
 protected:
+    void changeEvent(QEvent *event) override;
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void retranslate();
     virtual void InitUI();
     virtual void setUpUI();
     virtual void InitConnect();

@@ -289,6 +289,20 @@ void CBaseDialog::keyPressEvent(QKeyEvent *event)
     QDialog::keyPressEvent(event);
 }
 
+void CBaseDialog::RenewDefaultTitle(const QMetaObject &context, const char *source)
+{
+    RenewDefaultText(this, "title", GetTitle(), context, source, [this](const QString &title) { SetTitle(title); });
+}
+
+void CBaseDialog::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        applyButtonTips();
+        OnUpdateSizeBtnState();
+    }
+}
+
 void CBaseDialog::resizeEvent(QResizeEvent *event)
 {
     QDialog::resizeEvent(event);
@@ -329,7 +343,7 @@ void CBaseDialog::OnUpdateSizeBtnState()
     CPushButton *button = m_ui->m_pDialogSizeBtn;
     const bool normal = !IsFullScreen(this) && !IsMaximized(this);
     const int tip = normal ? 2 : 3;
-    button->setToolTip(toolTipStrings().value(tip));
+    SetDefaultText(button, "toolTip", toolTipStrings().value(tip));
     // The title reports every resize: only a new name brings new rules, and
     // a button Qt has not polished yet takes them at its first polish.
     const QString name = normal ? QStringLiteral("m_pFullSizeBtn") : QStringLiteral("m_pNormalSizeBtn");
@@ -357,8 +371,9 @@ void CBaseDialog::applyTitleDirection()
 
 void CBaseDialog::applyButtonTips()
 {
-    m_ui->m_pDialogCloseBtn->setToolTip(toolTipStrings().value(0));
-    m_ui->m_pDialogMinBtn->setToolTip(toolTipStrings().value(1));
+    const QList<QString> tips = toolTipStrings();
+    RenewDefaultText(m_ui->m_pDialogCloseBtn, "toolTip", QString::fromUtf8(kToolTips[0]), tips.value(0));
+    RenewDefaultText(m_ui->m_pDialogMinBtn, "toolTip", QString::fromUtf8(kToolTips[1]), tips.value(1));
 }
 
 } // namespace Tovalin

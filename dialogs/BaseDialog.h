@@ -78,6 +78,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
     CTitleWidget *GetTitleWidget() const;
     CWidget *GetNoBottomWidget() const;
@@ -85,6 +86,8 @@ protected:
     CShadowWidget *GetShadowWidget() const;
     // Stores the shadow flag alone, for subclasses that drive the shadow themselves.
     void SetShadowFlag(int show);
+    // The title as the translation of source in context unless the host set its own.
+    void RenewDefaultTitle(const QMetaObject &context, const char *source);
     // True for the keys the library's dialogs never leave to Qt's default handling.
     static bool IsDialogKey(int key);
 

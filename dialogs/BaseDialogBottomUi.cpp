@@ -2,6 +2,7 @@
 
 #include "Button/PrimaryButton.h"
 #include "Button/PushButton.h"
+#include "foundation/DefaultText_p.h"
 #include "widgets/Frame.h"
 
 #include <QtCore/QCoreApplication>
@@ -56,13 +57,18 @@ void BaseDialogBottomUi::setupUi(QDialog *dialog)
     retranslateUi(dialog);
 }
 
+namespace {
+const char kContext[] = "BaseDialogBottomUi";
+} // namespace
+
 void BaseDialogBottomUi::retranslateUi(QDialog *dialog)
 {
-    dialog->setWindowTitle(QCoreApplication::translate("BaseDialogBottomUi", "Form"));
-    m_pLeftBtn->setText(QCoreApplication::translate("BaseDialogBottomUi", "Online Devices"));
-    m_pConfirmBtn->setText(QCoreApplication::translate("BaseDialogBottomUi", "Confirm"));
-    m_pThirdBtn->setText(QCoreApplication::translate("BaseDialogBottomUi", "Third"));
-    m_pCancelBtn->setText(QCoreApplication::translate("BaseDialogBottomUi", "Cancel"));
+    RenewDefaultText(dialog, "windowTitle", kContext, QT_TRANSLATE_NOOP("BaseDialogBottomUi", "Form"));
+    // A caption the host or a subclass set stays.
+    RenewDefaultText(m_pLeftBtn, "text", kContext, QT_TRANSLATE_NOOP("BaseDialogBottomUi", "Online Devices"));
+    RenewDefaultText(m_pConfirmBtn, "text", kContext, QT_TRANSLATE_NOOP("BaseDialogBottomUi", "Confirm"));
+    RenewDefaultText(m_pThirdBtn, "text", kContext, QT_TRANSLATE_NOOP("BaseDialogBottomUi", "Third"));
+    RenewDefaultText(m_pCancelBtn, "text", kContext, QT_TRANSLATE_NOOP("BaseDialogBottomUi", "Cancel"));
 }
 
 } // namespace Tovalin

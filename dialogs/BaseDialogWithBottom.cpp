@@ -10,6 +10,7 @@
 #include "widgets/ShadowWidget.h"
 #include "widgets/Widget.h"
 
+#include <QtCore/QEvent>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QStyle>
@@ -187,6 +188,13 @@ void CBaseDialogWithBottom::ApplyDropShadow()
         shadow->setShadowMode(CShadowWidget::NoShadow);
         shadow->setPanelColor(CUiSingleton<CStyleProperty>::Instance().m_popPanelColor);
     }
+}
+
+void CBaseDialogWithBottom::changeEvent(QEvent *event)
+{
+    CBaseDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        m_bottomUi->retranslateUi(this);
 }
 
 } // namespace Tovalin

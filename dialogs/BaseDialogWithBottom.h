@@ -50,6 +50,7 @@ public:
                           Qt::ConnectionType type = Qt::AutoConnection);
 
 protected:
+    void changeEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void HideBottom();
     // Binds the shadow frame with the theme's drop radius and shadow set,

@@ -1,6 +1,7 @@
 #include "dialogs/ChaseDialog.h"
 
 #include "dialogs/MovieLabel.h"
+#include "foundation/IconCaption_p.h"
 #include "foundation/IconFontLoader.h"
 #include "Button/PushButton.h"
 #include "Label/Label.h"
@@ -31,8 +32,7 @@ CChaseDialog::CChaseDialog(QWidget *parent, const QString &gifPath, const QStrin
     m_closeBtn->setExpand(false, 24, 24);
     m_closeBtn->setFixedSize(24, 24);
     m_closeBtn->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
-    // Glyph only: a caption beside it would not fit in 24 pixels; it stays the tooltip.
-    CUiSingleton<CIconFontLoader>::Instance().SetIcon(m_closeBtn, QChar(0xE6E7), tr("Close"), true);
+    retranslate();
     m_closeBtn->setIconSize(QSize(24, 24));
     m_closeBtn->move(width() - m_closeBtn->width() - 5, 5);
     connect(m_closeBtn, &QPushButton::clicked, this, &CChaseDialog::SignalCancel);
@@ -133,6 +133,19 @@ void CChaseDialog::OnTimeOut()
     else if (m_state == RejectRequested)
         reject();
     m_state = Idle;
+}
+
+void CChaseDialog::retranslate()
+{
+    // Glyph only: a caption beside it would not fit in 24 pixels; it stays the tooltip.
+    RenewIconCaption(m_closeBtn, 0xE6E7, true, staticMetaObject, QT_TR_NOOP("Close"));
+}
+
+void CChaseDialog::changeEvent(QEvent *event)
+{
+    CBaseDialogWithBottom::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
 }
 
 } // namespace Tovalin

@@ -47,12 +47,14 @@ public slots:
     void OnSetProgressValue(int iValue);
 
 protected:
+    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
     void OnTimeOut();
 
 private:
+    void retranslate();
     enum StopRequest { RejectRequested = 0, AcceptRequested = 1, Idle = 2 };
 
     QTimer *m_timer = nullptr;

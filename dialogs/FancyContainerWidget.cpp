@@ -3,8 +3,10 @@
 #include "Button/PushButton.h"
 #include "dialogs/AutoShadeContainer.h"
 #include "dialogs/AutoShader.h"
+#include "foundation/IconCaption_p.h"
 #include "foundation/IconFontLoader.h"
 
+#include <QtCore/QEvent>
 #include <QtWidgets/QBoxLayout>
 
 namespace Tovalin {
@@ -19,7 +21,7 @@ CFancyContainerWidget::CFancyContainerWidget(QWidget *parent, CAutoShader *shade
     ResetLayout();
     if (shader)
         shader->SetAutoShadeWidget(this);
-    CIconFontLoader::Instance().SetIcon(m_ui->ptr_btn_close, QChar(0xE6E7), tr("Close"), false);
+    retranslate();
     connect(m_ui->ptr_btn_close, &QPushButton::clicked, this, &CFancyContainerWidget::OnCloseBtnClicked);
 }
 
@@ -77,6 +79,18 @@ void CFancyContainerWidget::ResetLayout()
 void CFancyContainerWidget::OnCloseBtnClicked()
 {
     close();
+}
+
+void CFancyContainerWidget::retranslate()
+{
+    RenewIconCaption(m_ui->ptr_btn_close, 0xE6E7, false, staticMetaObject, QT_TR_NOOP("Close"));
+}
+
+void CFancyContainerWidget::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
 }
 
 } // namespace Tovalin

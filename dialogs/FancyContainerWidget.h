@@ -34,9 +34,11 @@ public slots:
     void OnCloseBtnClicked();
 
 protected:
+    void changeEvent(QEvent *event) override;
     void ResetLayout();
 
 private:
+    void retranslate();
     AutoShadeContainer *m_ui = nullptr;
     QPointer<CAutoShader> m_shader;
     QPointer<QWidget> m_contentWidget;

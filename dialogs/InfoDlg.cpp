@@ -5,12 +5,14 @@
 #include "Label/Label.h"
 #include "dialogs/SnapShotDialog.h"
 #include "dialogs/UiSnapshotInfoWnd.h"
+#include "foundation/IconCaption_p.h"
 #include "foundation/IconFontLoader.h"
 #include "foundation/ScreenUtils.h"
 #include "widgets/TextBrowser.h"
 
 #include <QtCore/QDebug>
 #include <QtCore/QDir>
+#include <QtCore/QEvent>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTimer>
 #include <QtGui/QCursor>
@@ -78,12 +80,7 @@ CInfoDlg::CInfoDlg(QWidget *parent)
 {
     m_ui->setupUi(this);
 
-    CIconFontLoader &icons = CIconFontLoader::Instance();
-    icons.SetIcon(m_ui->m_pCloseBtn, QChar(0xE6E7), tr("Close"), false);
-    icons.SetIcon(m_ui->pHomePageBtn, QChar(0xE64E), tr("HomePage"), false);
-    icons.SetIcon(m_ui->pPreviousBtn, QChar(0xE64F), tr("Previous"), false);
-    icons.SetIcon(m_ui->pNextBtn, QChar(0xE650), tr("Next"), false);
-    icons.SetIcon(m_ui->pLastPageBtn, QChar(0xE651), tr("LastPage"), false);
+    retranslate();
 
     setFixedSize(kWidth, kHeight);
     SetPixLabelVisible(false);
@@ -213,6 +210,15 @@ void CInfoDlg::SetCaptureTime(const QDateTime &time, uint cameraId, uint worksta
 void CInfoDlg::SetIsEnableFaceMatch(bool enable)
 {
     GetInforDlg()->m_faceMatch = enable;
+}
+
+void CInfoDlg::retranslate()
+{
+    RenewIconCaption(m_ui->m_pCloseBtn, 0xE6E7, false, staticMetaObject, QT_TR_NOOP("Close"));
+    RenewIconCaption(m_ui->pHomePageBtn, 0xE64E, false, staticMetaObject, QT_TR_NOOP("HomePage"));
+    RenewIconCaption(m_ui->pPreviousBtn, 0xE64F, false, staticMetaObject, QT_TR_NOOP("Previous"));
+    RenewIconCaption(m_ui->pNextBtn, 0xE650, false, staticMetaObject, QT_TR_NOOP("Next"));
+    RenewIconCaption(m_ui->pLastPageBtn, 0xE651, false, staticMetaObject, QT_TR_NOOP("LastPage"));
 }
 
 void CInfoDlg::retranslateUi()
@@ -487,6 +493,15 @@ void CInfoDlg::resizeEvent(QResizeEvent *event)
 void CInfoDlg::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+}
+
+void CInfoDlg::changeEvent(QEvent *event)
+{
+    CFrame::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        m_ui->retranslateUi(this);
+        retranslate();
+    }
 }
 
 } // namespace Tovalin

@@ -80,6 +80,7 @@ signals:
     void SignalOpenSystemDialog();
 
 protected:
+    void changeEvent(QEvent *event) override;
     explicit CInfoDlg(QWidget *parent = nullptr);
 
     void SetTextandPic(struInfoTipsData &tip);
@@ -108,6 +109,7 @@ private slots:
     void OnLinkClicked(const QUrl &url);
 
 private:
+    void retranslate();
     static CInfoDlg *createInstance();
     void RefreshPanel();
     void clearAndHide();

@@ -51,9 +51,9 @@ CModalTipDialog::CModalTipDialog(QWidget *parent)
     setAutoFillBackground(false);
     setAttribute(Qt::WA_TranslucentBackground);
 
-    SetConfirmBtnText(caption(ConfirmCaption));
+    SetDefaultText(GetConfirmBtn(), "text", caption(ConfirmCaption));
     SetConfirmBtnVisible(false);
-    SetCancelBtnText(caption(CloseCaption));
+    SetDefaultText(GetCancelBtn(), "text", caption(CloseCaption));
     SetCancelBtnVisible(true);
 
     m_contentFrame = new CFrame(GetSetUpUiWidget());
@@ -142,6 +142,12 @@ int CModalTipDialog::ShowMessageInfo(const QString &text, ModalTipDialogSize siz
     return ShowModalTipDialog(text, Information, size, parent);
 }
 
+namespace {
+const int kHeadings[] = {SuccessCaption, ErrorCaption,
+                         WarningCaption, WarningCaption,
+                         InfoCaption};
+} // namespace
+
 void CModalTipDialog::setDialogModel(ModalTipDialogModel model)
 {
     m_model = model;
@@ -150,11 +156,13 @@ void CModalTipDialog::setDialogModel(ModalTipDialogModel model)
     const qreal ratio = devicePixelRatioF();
     m_iconLabel->setPixmap(GetSvgImageByDPR(QString::fromLatin1(kIcons[model]), QSize(40, 40), ratio));
     const bool tip = model == Tip;
-    static const int headings[] = {SuccessCaption, ErrorCaption, WarningCaption, WarningCaption, InfoCaption};
-    m_titleLabel->setText(tip ? m_textLabel->text() : caption(headings[model]));
+    if (tip)
+        m_titleLabel->setText(m_textLabel->text());
+    else
+        SetDefaultText(m_titleLabel, "text", caption(kHeadings[model]));
     m_textLabel->setVisible(!tip);
-    setWindowTitle(caption(headings[model]));
-    SetCancelBtnText(caption(tip ? TipCancelCaption : CloseCaption));
+    SetDefaultText(this, "windowTitle", caption(kHeadings[model]));
+    SetDefaultText(GetCancelBtn(), "text", caption(tip ? TipCancelCaption : CloseCaption));
     SetConfirmBtnVisible(tip);
 }
 
@@ -212,6 +220,30 @@ QList<QString> CModalTipDialog::constStrings()
 QString CModalTipDialog::caption(int index)
 {
     return constStrings().value(index);
+}
+
+void CModalTipDialog::changeEvent(QEvent *event)
+{
+    CBaseDialogWithBottom::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+}
+
+// The captions of the current kind again, but those the host has replaced.
+void CModalTipDialog::retranslate()
+{
+    const auto renew = [](QObject *target, const char *property, int index) {
+        RenewDefaultText(target, property, QString::fromUtf8(kCaptions[index]), caption(index));
+    };
+    const bool known = m_model >= Success && m_model <= Information;
+    const bool tip = m_model == Tip;
+    renew(GetConfirmBtn(), "text", ConfirmCaption);
+    renew(GetCancelBtn(), "text", tip ? TipCancelCaption : CloseCaption);
+    if (known) {
+        renew(this, "windowTitle", kHeadings[m_model]);
+        if (!tip)
+            renew(m_titleLabel, "text", kHeadings[m_model]);
+    }
 }
 
 bool CModalTipDialog::eventFilter(QObject *watched, QEvent *event)

@@ -58,9 +58,11 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     static QString caption(int index);
+    void retranslate();
     void applyDirection();
     void applyWidth();
     bool isTall(const CLabel *label) const;

@@ -2,8 +2,10 @@
 
 #include "dialogs/PrintClassUi.h"
 #include "dialogs/PrintManager.h"
+#include "foundation/DefaultText_p.h"
 #include "widgets/TextEdit.h"
 
+#include <QtCore/QEvent>
 #include <QtGui/QTextCursor>
 #include <QtGui/QTextDocument>
 #include <QtGui/QTextTable>
@@ -50,11 +52,10 @@ CPrintCaptureDialog::CPrintCaptureDialog(QWidget *parent)
     m_ui->setupUi(content);
     QMetaObject::connectSlotsByName(content);
 
-    SetTitle(tr("Print Capture"));
+    retranslate();
     SetCloseBtnVisible(true);
     setFixedSize(650, 580);
 
-    SetConfirmBtnText(tr("Print"));
     ReConnect(GetConfirmBtn(), SIGNAL(clicked()), this, SLOT(OnPreview()));
 
     connect(m_ui->m_pTextEdit, &QTextEdit::cursorPositionChanged, this, &CPrintCaptureDialog::OnUpdateTextEdit);
@@ -211,6 +212,19 @@ void CPrintCaptureDialog::OnUpdateTextEdit()
 void CPrintCaptureDialog::OnPreview()
 {
     m_printManager->Print(m_ui->m_pTextEdit);
+}
+
+void CPrintCaptureDialog::retranslate()
+{
+    RenewDefaultTitle(staticMetaObject, QT_TR_NOOP("Print Capture"));
+    RenewDefaultText(GetConfirmBtn(), "text", staticMetaObject, QT_TR_NOOP("Print"));
+}
+
+void CPrintCaptureDialog::changeEvent(QEvent *event)
+{
+    CBaseDialogWithBottom::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
 }
 
 } // namespace Tovalin

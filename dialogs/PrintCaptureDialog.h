@@ -47,7 +47,11 @@ private slots:
     void OnUpdateTextEdit();
     void OnPreview();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void retranslate();
     QTextTable *reportTable() const;
     void recolour();
 

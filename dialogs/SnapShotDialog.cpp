@@ -4,11 +4,13 @@
 #include "Label/PaintableLabel.h"
 #include "dialogs/SnapshotDialogUi.h"
 #include "fields/PathComboBox.h"
+#include "foundation/DefaultText_p.h"
 #include "foundation/FileDialogs.h"
 #include "foundation/FileDragFilter.h"
 #include "widgets/Widget.h"
 
 #include <QtCore/QDebug>
+#include <QtCore/QEvent>
 #include <QtCore/QFileInfo>
 #include <QtCore/QSaveFile>
 #include <QtGui/QImage>
@@ -49,7 +51,6 @@ CSnapShotDialog::CSnapShotDialog(QWidget *parent)
     , m_ui(new SnapshotDialogUi)
 {
     setFixedSize(800, 600);
-    SetTitle(tr("Snapshot"));
     SetCloseBtnVisible(true);
 
     QWidget *content = GetSetUpUiWidget();
@@ -57,8 +58,7 @@ CSnapShotDialog::CSnapShotDialog(QWidget *parent)
     QMetaObject::connectSlotsByName(content);
 
     m_ui->m_pPathComboBox->SetFileMode(QFileDialog::ExistingFile);
-    m_ui->m_pPathComboBox->SetTitle(tr("Select File"));
-    m_ui->m_pPathComboBox->SetFilter(tr("Image Files(*.png *.jpg *jpeg *.bmp)"));
+    retranslate();
     // Queued: the preview is sized after the layout has settled. The text is
     // taken when the index changes, not when the call is delivered.
     connect(m_ui->m_pPathComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this](int index) {
@@ -185,6 +185,21 @@ bool CSnapShotDialog::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_ui->m_pImageLabel && !m_openEditMode && isPointerInput(event->type()))
         return true;
     return CBaseDialog::eventFilter(watched, event);
+}
+
+void CSnapShotDialog::retranslate()
+{
+    RenewDefaultTitle(staticMetaObject, QT_TR_NOOP("Snapshot"));
+    m_ui->m_pPathComboBox->SetTitle(tr("Select File"));
+    m_ui->m_pPathComboBox->SetFilter(tr("Image Files(*.png *.jpg *jpeg *.bmp)"));
+    m_ui->retranslateUi(nullptr);
+}
+
+void CSnapShotDialog::changeEvent(QEvent *event)
+{
+    CBaseDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
 }
 
 } // namespace Tovalin

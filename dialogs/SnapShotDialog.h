@@ -34,6 +34,7 @@ signals:
     void SignalSaveFinished(const QString &path, bool saved);
 
 protected:
+    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
@@ -42,6 +43,7 @@ private slots:
     void OnSaveAsBtnClicked();
 
 private:
+    void retranslate();
     void clearPreview();
     bool confirmOverwrite(const QString &path);
 

@@ -3,6 +3,7 @@
 #include "Button/CommandButton.h"
 #include "Label/PaintableLabel.h"
 #include "fields/PathComboBox.h"
+#include "foundation/DefaultText_p.h"
 #include "widgets/Widget.h"
 
 #include <QtCore/QCoreApplication>
@@ -52,13 +53,13 @@ void SnapshotDialogUi::setupUi(QWidget *content)
     m_pImageLabel->setAlignment(Qt::AlignCenter);
     gridLayout_2->addWidget(m_pImageLabel, 0, 0);
 
+    m_pImageLabel->setText(QString());
     retranslateUi(content);
 }
 
 void SnapshotDialogUi::retranslateUi(QWidget *)
 {
-    pSaveAsBtn->setText(QCoreApplication::translate("SnapshotDialogUi", "Save As"));
-    m_pImageLabel->setText(QString());
+    RenewDefaultText(pSaveAsBtn, "text", "SnapshotDialogUi", QT_TRANSLATE_NOOP("SnapshotDialogUi", "Save As"));
 }
 
 } // namespace Tovalin

@@ -153,6 +153,7 @@ void CUiSnapshotInfoWnd::setupUi(QWidget *window)
     gridLayout_4->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 6);
     gridLayout_6->addWidget(widget, 3, 0);
 
+    m_pLabelPage->setText(QStringLiteral("1/1"));
     retranslateUi(window);
 }
 
@@ -160,7 +161,6 @@ void CUiSnapshotInfoWnd::retranslateUi(QWidget *)
 {
     m_pEditBtn->setText(tr("Edit..."));
     m_pOpenBtn->setText(tr("Open Folder..."));
-    m_pLabelPage->setText(QStringLiteral("1/1"));
 }
 
 } // namespace Tovalin

@@ -1,5 +1,8 @@
 #include "fields/ComboBoxLine.h"
 
+#include "foundation/DefaultText_p.h"
+
+#include <QtCore/QEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QPixmap>
@@ -18,7 +21,7 @@ CComboBoxLine::CComboBoxLine(QWidget *parent)
 {
     setFixedHeight(30);
     setTextMargins(5, 0, kIconInset, 0);
-    setPlaceholderText(tr("Search"));
+    retranslate();
 }
 
 CComboBoxLine::~CComboBoxLine() = default;
@@ -63,6 +66,18 @@ void CComboBoxLine::mouseReleaseEvent(QMouseEvent *event)
 void CComboBoxLine::mouseMoveEvent(QMouseEvent *event)
 {
     QLineEdit::mouseMoveEvent(event);
+}
+
+void CComboBoxLine::retranslate()
+{
+    RenewDefaultText(this, "placeholderText", staticMetaObject, QT_TR_NOOP("Search"));
+}
+
+void CComboBoxLine::changeEvent(QEvent *event)
+{
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
 }
 
 } // namespace Tovalin

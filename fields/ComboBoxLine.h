@@ -15,12 +15,14 @@ public:
     ~CComboBoxLine() override;
 
 protected:
+    void changeEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void retranslate();
     QRect iconRect() const;
 
     bool m_clearPressed = false;

@@ -4,6 +4,7 @@
 #include "Button/TextWidth_p.h"
 #include "Label/Label.h"
 #include "fields/LabelWidget.h"
+#include "foundation/DefaultText_p.h"
 #include "widgets/LineEdit.h"
 
 #include <QtCore/QEvent>
@@ -25,7 +26,7 @@ CEditLabelWidget::CEditLabelWidget(QWidget *parent)
     m_btnLayout->addWidget(m_addBtnLabel);
     m_btnLayout->addItem(new QSpacerItem(20, 20, QSizePolicy::Expanding, QSizePolicy::Expanding));
     m_btnLayout->setContentsMargins(0, 0, 0, 0);
-    m_addBtn->setText(tr("新增标签"));
+    retranslate();
     m_addBtn->installEventFilter(this);
     connect(m_addBtn, &QPushButton::clicked, this, &CEditLabelWidget::onAddBtnClicked);
     m_addBtn->setFixedHeight(24);
@@ -136,6 +137,18 @@ bool CEditLabelWidget::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return CFrame::eventFilter(watched, event);
+}
+
+void CEditLabelWidget::retranslate()
+{
+    RenewDefaultText(m_addBtn, "text", staticMetaObject, QT_TR_NOOP("新增标签"));
+}
+
+void CEditLabelWidget::changeEvent(QEvent *event)
+{
+    CFrame::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
 }
 
 } // namespace Tovalin

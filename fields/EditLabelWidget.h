@@ -36,12 +36,14 @@ signals:
     void showLabelWidget(QString labelText);
 
 protected:
+    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
     void onAddBtnClicked(bool checked);
 
 private:
+    void retranslate();
     void fitButton();
     void backToButton();
     void finishEdit();

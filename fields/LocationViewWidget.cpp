@@ -1,8 +1,10 @@
 #include "fields/LocationViewWidget.h"
 
+#include "foundation/DefaultText_p.h"
 #include "itemviews/ItemDataRole.h"
 
 #include <QtCore/QAbstractItemModel>
+#include <QtCore/QEvent>
 #include <QtCore/QRegularExpression>
 #include <QtWidgets/QAbstractItemView>
 
@@ -11,7 +13,7 @@ namespace Tovalin {
 CLocationViewWidget::CLocationViewWidget(QWidget *parent)
     : CSearchLine(parent)
 {
-    setToolTip(tr("Use space to separate the keywords."));
+    retranslate();
     connect(this, &CSearchLine::SignalFilterChanged, this, &CLocationViewWidget::OnFilterChanged);
     // Return, Enter and the search button step to the next match.
     connect(this, &CSearchLine::signalSearch, this, &CLocationViewWidget::OnSearchNext);
@@ -157,6 +159,18 @@ void CLocationViewWidget::OnSearchNext()
     }
     m_view->setCurrentIndex(next);
     m_view->scrollTo(next, QAbstractItemView::EnsureVisible);
+}
+
+void CLocationViewWidget::retranslate()
+{
+    RenewDefaultText(this, "toolTip", staticMetaObject, QT_TR_NOOP("Use space to separate the keywords."));
+}
+
+void CLocationViewWidget::changeEvent(QEvent *event)
+{
+    CSearchLine::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
 }
 
 } // namespace Tovalin

@@ -46,7 +46,11 @@ public slots:
 private slots:
     void OnFilterChanged(QString text);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void retranslate();
     QModelIndex currentRow() const;
     bool excluded(const QModelIndex &index) const;
 

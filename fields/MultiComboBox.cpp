@@ -3,6 +3,7 @@
 #include "Button/IconPushButton.h"
 #include "Button/PushButton.h"
 #include "fields/MultipleLabelWidget.h"
+#include "foundation/DefaultText_p.h"
 #include "foundation/DropProperty.h"
 #include "foundation/ModelUtils.h"
 #include "foundation/StyleProperty.h"
@@ -10,6 +11,7 @@
 #include "widgets/LineEdit.h"
 #include "widgets/ScrollArea.h"
 
+#include <QtCore/QEvent>
 #include <QtCore/QScopedValueRollback>
 #include <QtGui/QCursor>
 #include <QtGui/QMouseEvent>
@@ -154,7 +156,9 @@ void CMultiComboBox::showAllItem(bool show)
     if (show) {
         if (hasSelectAllRow())
             return;
-        insertItem(0, QIcon(), tr("全部"), QString::fromLatin1(kSelectAllData));
+        const QString all = tr("全部");
+        insertItem(0, QIcon(), all, QString::fromLatin1(kSelectAllData));
+        RecordDefaultText(this, "allItem", all);
         const QModelIndex first = model()->index(0, 0);
         model()->setData(first, Qt::Unchecked, Qt::CheckStateRole);
         const Qt::ItemFlags flags = first.flags() | Qt::ItemIsUserCheckable;
@@ -610,6 +614,21 @@ void CMultiComboBox::placeChipArea()
     content->setGeometry(area);
     if (QLayout *layout = content->layout())
         layout->activate();
+}
+
+void CMultiComboBox::retranslate()
+{
+    if (!hasSelectAllRow())
+        return;
+    RenewDefaultText(this, "allItem", itemText(0), staticMetaObject, QT_TR_NOOP("全部"),
+                     [this](const QString &text) { setItemText(0, text); });
+}
+
+void CMultiComboBox::changeEvent(QEvent *event)
+{
+    CEditComboBox::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
 }
 
 } // namespace Tovalin

@@ -47,12 +47,14 @@ protected slots:
     void onClearClicked() override;
 
 protected:
+    void changeEvent(QEvent *event) override;
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void retranslate();
     void initSubControl();
     CMultipleLabelWidget *createLabelWidget();
     void updateLayout();

@@ -1,11 +1,14 @@
 #include "fields/SearchComboBox.h"
 
 #include "Button/IconPushButton.h"
+#include "foundation/DefaultText_p.h"
+#include "itemviews/ContentView.h"
 #include "itemviews/DropListView.h"
 #include "itemviews/TextDelegate.h"
 #include "widgets/LineEdit.h"
 
 #include <QtCore/QDateTime>
+#include <QtCore/QEvent>
 #include <QtCore/QSortFilterProxyModel>
 
 namespace Tovalin {
@@ -42,7 +45,7 @@ void CSearchComboBox::initSubControl()
     if (lineEdit())
         connect(lineEdit(), &QLineEdit::textEdited, this, &CSearchComboBox::onTextEdited);
     if (CDropListView *list = dropListView()) {
-        list->setContentText(tr("暂无结果"));
+        retranslate();
         setItemEmptyDrop(true);
         list->setContentViewShow(true);
     }
@@ -155,6 +158,22 @@ void CSearchComboBox::onClearClicked()
 {
     CBaseComboBox::onClearClicked();
     showListView();
+}
+
+void CSearchComboBox::retranslate()
+{
+    CDropListView *list = dropListView();
+    if (!list)
+        return;
+    RenewDefaultText(list, "contentText", list->contentView()->text(), staticMetaObject, QT_TR_NOOP("暂无结果"),
+                     [list](const QString &text) { list->setContentText(text); });
+}
+
+void CSearchComboBox::changeEvent(QEvent *event)
+{
+    CEditComboBox::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
 }
 
 } // namespace Tovalin

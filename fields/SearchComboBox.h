@@ -34,12 +34,14 @@ protected slots:
     void onClearClicked() override;
 
 protected:
+    void changeEvent(QEvent *event) override;
     void showListView() override;
 
 private slots:
     void onTextEdited(const QString &text);
 
 private:
+    void retranslate();
     void initSubControl();
     void setPattern(const QString &text);
 

@@ -1,7 +1,9 @@
 #include "fields/SearchLineEdit.h"
 
+#include "foundation/DefaultText_p.h"
 #include "widgets/FilterLineEdit.h"
 
+#include <QtCore/QEvent>
 #include <QtCore/QMetaObject>
 #include <QtWidgets/QGridLayout>
 
@@ -43,7 +45,7 @@ CSearchLineEdit::CSearchLineEdit(QWidget *parent)
     QMetaObject::connectSlotsByName(this);
 
     CFilterLineEdit *edit = m_form->m_pFilterLineEdit;
-    edit->setPlaceholder(tr("Search"));
+    retranslate();
     edit->SetButtonPixmap(Left, kSearchIcon, QSize(24, 24));
     edit->SetButtonVisible(Left, true);
     connect(edit, &CFilterLineEdit::SignalFilterChanged, this, &CSearchLineEdit::SignalFilterChanged);
@@ -99,6 +101,21 @@ void CSearchLineEdit::SetTooltipToLineEdit(const QString &text)
 
 void CSearchLineEdit::SetFocusToButton()
 {
+}
+
+// Recorded apart from the edit's own default, which this one covers.
+void CSearchLineEdit::retranslate()
+{
+    CFilterLineEdit *edit = m_form->m_pFilterLineEdit;
+    RenewDefaultText(edit, "searchPlaceholder", edit->fullPlaceholder(), staticMetaObject, QT_TR_NOOP("Search"),
+                     [edit](const QString &text) { edit->setPlaceholder(text); });
+}
+
+void CSearchLineEdit::changeEvent(QEvent *event)
+{
+    CFancyLineEdit::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
 }
 
 } // namespace Tovalin

@@ -36,7 +36,11 @@ signals:
     void SignalFilterChanged(QString);
     void SignalSearch();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void retranslate();
     struct Form
     {
         QGridLayout *gridLayout = nullptr;

@@ -1,10 +1,12 @@
 #include "itemviews/MultiPageTreeView.h"
 
+#include "foundation/DefaultText_p.h"
 #include "itemviews/TreeView.h"
 #include "navigation/PagerCtrl.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDebug>
+#include <QtCore/QEvent>
 #include <QtCore/QRegExp>
 #include <QtCore/QSortFilterProxyModel>
 #include <QtGui/QResizeEvent>
@@ -90,16 +92,18 @@ public:
         gridLayout->addLayout(horizontalLayout, 0, 0);
         gridLayout_2->addWidget(m_pFramePage, 1, 0);
 
+        m_pLabelTotalItem->setText(QStringLiteral("1"));
+        m_pLabelCurPage->setText(QStringLiteral("1/1"));
         retranslateUi(view);
     }
 
+    // Again on a language change: the counts stay.
     void retranslateUi(QFrame *view)
     {
-        view->setWindowTitle(QCoreApplication::translate("CMultiPageTreeView", "CMultiPageTreeView"));
+        RenewDefaultText(view, "windowTitle", "CMultiPageTreeView",
+                         QT_TRANSLATE_NOOP("CMultiPageTreeView", "CMultiPageTreeView"));
         label->setText(QCoreApplication::translate("CMultiPageTreeView", "Total"));
-        m_pLabelTotalItem->setText(QCoreApplication::translate("CMultiPageTreeView", "1"));
         label_10->setText(QCoreApplication::translate("CMultiPageTreeView", "Page"));
-        m_pLabelCurPage->setText(QCoreApplication::translate("CMultiPageTreeView", "1/1"));
     }
 };
 
@@ -255,6 +259,13 @@ void CMultiPageTreeView::resizeEvent(QResizeEvent *event)
     if (m_pSourceModel)
         DoPaging();
     QFrame::resizeEvent(event);
+}
+
+void CMultiPageTreeView::changeEvent(QEvent *event)
+{
+    QFrame::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        ui->retranslateUi(this);
 }
 
 } // namespace Tovalin

@@ -41,6 +41,7 @@ signals:
     void SignalTableHeaderClicked(int iColumn);
 
 protected:
+    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 

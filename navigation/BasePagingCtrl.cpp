@@ -5,6 +5,7 @@
 #include "foundation/StyleProperty.h"
 #include "navigation/PagingButtons_p.h"
 
+#include <QtCore/QEvent>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QHBoxLayout>
 
@@ -55,8 +56,7 @@ void CBasePagingCtrl::initSubControl()
 
     m_preGroupButton = CreatePagingButton(this, QStringLiteral("preGroupButton"));
     m_nextGroupButton = CreatePagingButton(this, QStringLiteral("nextGroupButton"));
-    m_preGroupButton->setToolTip(DefaultText(kContext, kPreGroupTips, m_preGroupTips));
-    m_nextGroupButton->setToolTip(DefaultText(kContext, kNextGroupTips, m_nextGroupTips));
+    retranslate();
     m_preGroupButton->hide();
     m_nextGroupButton->hide();
     connect(m_preGroupButton, &QAbstractButton::clicked, this, &CBasePagingCtrl::onPreGroupButtonClick);
@@ -230,6 +230,19 @@ void CBasePagingCtrl::setMaxCount(int count)
     const int former = m_pageCount;
     m_pageCount = 0;
     setPageCount(former);
+}
+
+void CBasePagingCtrl::retranslate()
+{
+    m_preGroupButton->setToolTip(DefaultText(kContext, kPreGroupTips, m_preGroupTips));
+    m_nextGroupButton->setToolTip(DefaultText(kContext, kNextGroupTips, m_nextGroupTips));
+}
+
+void CBasePagingCtrl::changeEvent(QEvent *event)
+{
+    QFrame::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
 }
 
 } // namespace Tovalin

@@ -39,7 +39,11 @@ protected slots:
     void onNextGroupButtonClick();
     void onPageButtonClick(int index);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void retranslate();
     void initSubControl();
     void rebuildLayout();
     void updateButton();

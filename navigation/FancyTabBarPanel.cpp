@@ -12,6 +12,7 @@
 #include "widgets/ScrollArea.h"
 #include "widgets/ShadowWidget.h"
 
+#include <QtCore/QEvent>
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QStandardItemModel>
 #include <QtWidgets/QHBoxLayout>
@@ -68,7 +69,7 @@ void CFancyTabBarPanel::initSubControl()
     m_bottomBorder->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 
     m_menuButton = new CDropDownTextButton(this);
-    m_menuButton->setText(DefaultText(kContext, kMenuButtonText, m_menuButtonText));
+    retranslate();
     m_menuView = new CDropListView(this);
     m_menuView->setBackGroundDelegate(new CBackgroundDelegate(m_menuView));
     m_menuView->setWidthExpand(true, 120, 320);
@@ -551,6 +552,18 @@ void CFancyTabBarPanel::resizeEvent(QResizeEvent *event)
     QFrame::resizeEvent(event);
     updateTabWidth();
     updateMenuTabWidget();
+}
+
+void CFancyTabBarPanel::retranslate()
+{
+    m_menuButton->setText(DefaultText(kContext, kMenuButtonText, m_menuButtonText));
+}
+
+void CFancyTabBarPanel::changeEvent(QEvent *event)
+{
+    QFrame::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
 }
 
 } // namespace Tovalin

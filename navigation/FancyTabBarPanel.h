@@ -67,6 +67,7 @@ signals:
     void addedItem(int index);
 
 protected:
+    void changeEvent(QEvent *event) override;
     CTabBar *tabBar() const { return m_tabBar; }
     bool event(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -79,6 +80,7 @@ protected slots:
     void onItemClicked(QModelIndex index);
 
 private:
+    void retranslate();
     void initSubControl();
     void onCurrentChanged(int index);
     QString ellipsisText(const QString &text) const;

@@ -330,6 +330,16 @@ void CGoPagingCtrl::showSubControl(int bits)
     }
 }
 
+void CGoPagingCtrl::retranslate()
+{
+    const QList<QString> texts = constStrings();
+    m_totalLabel->setText(texts.value(0).arg(m_number));
+    for (int i = 0; i < m_pageSizeBox->count(); ++i)
+        m_pageSizeBox->setItemText(i, texts.value(1).arg(m_pageSizeBox->itemData(i, Qt::UserRole).toInt()));
+    m_pagesLabel->setText(texts.value(2).arg(pageCount()));
+    m_gotoButton->setText(texts.value(3));
+}
+
 QList<QString> CGoPagingCtrl::constStrings()
 {
     return DefaultTexts(kContext, kConstStrings, m_constStrings);
@@ -340,6 +350,13 @@ void CGoPagingCtrl::setConstStrings(const QList<QString> &strings)
     if (strings.size() < m_constStrings.size() || strings.isSharedWith(m_constStrings))
         return;
     m_constStrings = strings;
+}
+
+void CGoPagingCtrl::changeEvent(QEvent *event)
+{
+    QFrame::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
 }
 
 } // namespace Tovalin

@@ -64,10 +64,12 @@ protected slots:
     void onGotoButtonClicked();
 
 protected:
+    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void retranslate();
     void initSubControl();
     void updateCtrl();
     void setGotoValidator(QValidator *validator);

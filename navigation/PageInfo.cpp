@@ -3,6 +3,7 @@
 #include "Button/PushButton.h"
 #include "Button/SelfDrawnButton.h"
 
+#include <QtCore/QEvent>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QSpacerItem>
 
@@ -33,7 +34,6 @@ CPageInfo::CPageInfo(QWidget *parent)
     m_pPriorButton = new CPushButton(this);
     m_pPriorButton->setObjectName(QStringLiteral("priorButton"));
     m_pPriorButton->setFixedHeight(20);
-    m_pPriorButton->setText(tr("Previous"));
     m_pPriorButton->setStyleSheet(QLatin1String(kButtonSheet));
     connect(m_pPriorButton, &CPushButton::clicked, this, &CPageInfo::ClickedPrior);
 
@@ -52,7 +52,6 @@ CPageInfo::CPageInfo(QWidget *parent)
     m_pNextButton = new CPushButton(this);
     m_pNextButton->setObjectName(QStringLiteral("nextButton"));
     m_pNextButton->setFixedHeight(20);
-    m_pNextButton->setText(tr("Next"));
     m_pNextButton->setStyleSheet(QLatin1String(kButtonSheet));
     connect(m_pNextButton, &CPushButton::clicked, this, &CPageInfo::ClickedNext);
 
@@ -60,6 +59,7 @@ CPageInfo::CPageInfo(QWidget *parent)
     m_pLayout->addWidget(m_pPriorButton);
     m_pLayout->addWidget(m_pPageButton);
     m_pLayout->addWidget(m_pNextButton);
+    retranslate();
     HideAllPage();
 }
 
@@ -137,6 +137,19 @@ void CPageInfo::ClickedPrior()
     if (m_currentPage <= kGroupSize)
         return;
     ShowSelectedPage((m_currentPage - 1) / kGroupSize * kGroupSize - 9);
+}
+
+void CPageInfo::retranslate()
+{
+    m_pPriorButton->setText(tr("Previous"));
+    m_pNextButton->setText(tr("Next"));
+}
+
+void CPageInfo::changeEvent(QEvent *event)
+{
+    QFrame::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
 }
 
 } // namespace Tovalin

@@ -37,7 +37,11 @@ private slots:
     void ClickedNext();
     void ClickedPrior();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void retranslate();
     unsigned int selectedNumber() const;
 
     CSelfDrawnButton *m_pPageButton;

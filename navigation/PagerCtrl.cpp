@@ -2,6 +2,7 @@
 
 #include "Button/PushButton.h"
 #include "Button/SelfDrawnButton.h"
+#include "foundation/DefaultText_p.h"
 #include "foundation/IntValidator.h"
 #include "widgets/LineEdit.h"
 
@@ -123,10 +124,7 @@ public:
 
     void retranslateUi(QFrame *pager)
     {
-        pager->setWindowTitle(QCoreApplication::translate("CPagerCtrl", "PagerCtrl"));
-        m_pBtnPrevious->setText(QString());
-        m_pPageBtn->setText(QString());
-        m_pBtnNext->setText(QString());
+        RenewDefaultText(pager, "windowTitle", "CPagerCtrl", QT_TRANSLATE_NOOP("CPagerCtrl", "PagerCtrl"));
         label->setText(QCoreApplication::translate("CPagerCtrl", "Page"));
         m_pBtnGotoPage->setText(QCoreApplication::translate("CPagerCtrl", "Go"));
     }
@@ -158,6 +156,8 @@ void CPagerCtrl::changeEvent(QEvent *event)
     QFrame::changeEvent(event);
     if (event->type() == QEvent::LayoutDirectionChange)
         followDirection();
+    else if (event->type() == QEvent::LanguageChange)
+        ui->retranslateUi(this);
 }
 
 // "Page" keeps its own left-to-right reading, so Qt does not mirror its

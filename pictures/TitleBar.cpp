@@ -32,7 +32,7 @@ CTitleBar::CTitleBar(const QString &title, unsigned int uIndex, QWidget *parent)
     m_pExpandButton = new CPushButton(this);
     m_pExpandButton->setFixedSize(22, 22);
     m_pExpandButton->setObjectName(QStringLiteral("m_pExpandButton"));
-    m_pExpandButton->setToolTip(tr("Shrink"));
+    retranslate();
     connect(m_pExpandButton, &CPushButton::clicked, this, &CTitleBar::SignalExpandBtnClicked);
 
     m_pLayout->addWidget(m_pExInfoButton);
@@ -71,6 +71,8 @@ void CTitleBar::changeEvent(QEvent *event)
     QFrame::changeEvent(event);
     if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange)
         fitTextButtons();
+    else if (event->type() == QEvent::LanguageChange)
+        retranslate();
 }
 
 // A host button is 32 px wide; a caption wider than that at the button's
@@ -96,7 +98,7 @@ void CTitleBar::EnableButton(int iRole, bool bEnabled)
 void CTitleBar::SetExpandState(bool bExpanded)
 {
     m_pExpandButton->setObjectName(bExpanded ? QStringLiteral("m_pExpandButton") : QStringLiteral("m_pFoldButton"));
-    m_pExpandButton->setToolTip(bExpanded ? tr("Shrink") : tr("Expand"));
+    retranslate();
     // Style sheets tell the two states apart by the name.
     m_pExpandButton->style()->unpolish(m_pExpandButton);
     m_pExpandButton->style()->polish(m_pExpandButton);
@@ -124,6 +126,13 @@ void CTitleBar::leaveEvent(QEvent *event)
 void CTitleBar::mouseDoubleClickEvent(QMouseEvent *)
 {
     emit SignalDbClicked(m_uIndex);
+}
+
+// The expand button's tip names what a click does in its state.
+void CTitleBar::retranslate()
+{
+    const bool expanded = m_pExpandButton->objectName() == QLatin1String("m_pExpandButton");
+    m_pExpandButton->setToolTip(expanded ? tr("Shrink") : tr("Expand"));
 }
 
 } // namespace Tovalin

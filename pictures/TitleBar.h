@@ -59,6 +59,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
+    void retranslate();
     void fitTextButtons();
 
     unsigned int m_uIndex;

@@ -4,6 +4,7 @@
 #include "Button/PushButton.h"
 #include "schedule/ScheduleDaySelectUi.h"
 
+#include <QtCore/QEvent>
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QButtonGroup>
 
@@ -100,6 +101,13 @@ void ScheduleDaySelect::mousePressEvent(QMouseEvent *event)
         setAttribute(Qt::WA_NoMouseReplay);
         hide();
     }
+}
+
+void ScheduleDaySelect::changeEvent(QEvent *event)
+{
+    QFrame::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        m_ui->retranslateUi(this);
 }
 
 } // namespace Tovalin

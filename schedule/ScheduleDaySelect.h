@@ -37,6 +37,7 @@ public slots:
     void OnAllChkStateChanged(int iState);
 
 protected:
+    void changeEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
 
 private:

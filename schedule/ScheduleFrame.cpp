@@ -6,6 +6,7 @@
 #include "schedule/ScheduleTimeItem.h"
 #include "widgets/LineEdit.h"
 
+#include <QtCore/QEvent>
 #include <QtWidgets/QFormLayout>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QPushButton>
@@ -54,7 +55,7 @@ void ScheduleFrame::InitDayRow(int day)
 {
     auto *button = new QPushButton(this);
     m_dayButtons.append(button);
-    button->setText(day == 7 ? tr("Holiday") : GetGuiLocale().dayName(day + 1, QLocale::ShortFormat));
+    retranslate();
     connect(button, &QPushButton::clicked, this, &ScheduleFrame::OnBtnClickedDay);
     button->setFixedSize(50, 34);
 
@@ -292,6 +293,20 @@ void ScheduleFrame::OnSceneSelectChaned(bool bSel)
     emit SignalScenceSelected(bSel);
     if (!bSel)
         m_timeTip->hide();
+}
+
+// Row 7 is the holiday row; the others name their weekday.
+void ScheduleFrame::retranslate()
+{
+    for (int day = 0; day < m_dayButtons.size(); ++day)
+        m_dayButtons.at(day)->setText(day == 7 ? tr("Holiday") : GetGuiLocale().dayName(day + 1, QLocale::ShortFormat));
+}
+
+void ScheduleFrame::changeEvent(QEvent *event)
+{
+    QFrame::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
 }
 
 } // namespace Tovalin

@@ -69,7 +69,11 @@ private slots:
     void OnBtnClickedDay();
     void OnSceneSelectChaned(bool bSel);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void retranslate();
     void InitDayRow(int day);
     void MarkDayButton(int day, bool current);
 

@@ -4,11 +4,13 @@
 #include "Button/RadioEditComb.h"
 #include "dialogs/InfoDlg.h"
 #include "dialogs/WarningDlg.h"
+#include "foundation/DefaultText_p.h"
 #include "foundation/ScreenUtils.h"
 #include "schedule/ScheduleDaySelect.h"
 #include "schedule/ScheduleFrame.h"
 #include "schedule/ScheduleWidgetClass.h"
 
+#include <QtCore/QEvent>
 #include <QtGui/QCursor>
 #include <QtWidgets/QLayout>
 #include <QtWidgets/QStyle>
@@ -111,8 +113,6 @@ void ScheduleWidget::HoldTemplateCaptions()
 void ScheduleWidget::InitSchedule(bool holiday)
 {
     SetCloseBtnVisible(true);
-    SetTitle(tr("Templates Management"));
-    SetConfirmBtnText(tr("OK"));
 
     m_dataModified = false;
     m_nameModified = false;
@@ -124,9 +124,6 @@ void ScheduleWidget::InitSchedule(bool holiday)
     m_ui->m_pBtnReserved->hide();
     m_ui->m_pBtnEditTemp->hide();
     m_ui->m_pBtnSaveAs->hide();
-    m_ui->m_pBtnRemove->setToolTip(tr("Remove"));
-    m_ui->m_pBtnEmpty->setToolTip(tr("Delete All"));
-    m_ui->m_pBtnCopy->setToolTip(tr("Copy to"));
     connect(m_ui->m_pBtnSaveAs, &QPushButton::clicked, this, &ScheduleWidget::OnCustomizedTemplateSaveAs);
 
     const ScheduleDayMap emptyWeek = EmptyWeek();
@@ -141,8 +138,6 @@ void ScheduleWidget::InitSchedule(bool holiday)
     connect(this, &ScheduleWidget::SignalTypeChange, frame, &ScheduleFrame::SignalTypeChange);
 
     if (m_options == CaptureOption) {
-        m_ui->m_pBtnContinuous->setText(tr("Schedule Capture"));
-        m_ui->m_pBtnEvent->setText(tr("Event Capture"));
         m_ui->m_pBtnCommand->hide();
     } else if (m_options == EventOption) {
         m_currentType = ScheduleData::Event;
@@ -158,9 +153,7 @@ void ScheduleWidget::InitSchedule(bool holiday)
     connect(m_ui->m_pBtnCopy, &QPushButton::clicked, this, &ScheduleWidget::OnBtnCopy);
     connect(m_ui->m_pBtnEditTemp, &QPushButton::clicked, this, &ScheduleWidget::OnEditTemplate);
 
-    m_ui->pDayFrame->SetText(tr("Day Template"));
-    m_ui->pWorkDayFrame->SetText(tr("Business Day"));
-    m_ui->pCustomFrame->SetText(tr("Custom"));
+    retranslate();
     const QList<CRadioEditComb *> rows = m_ui->templateRows();
     if (m_options == EventOption) {
         m_lockedCount = 2;
@@ -172,7 +165,6 @@ void ScheduleWidget::InitSchedule(bool holiday)
             rows.at(i)->SetText(tr(kTemplateNames[i - 2]));
     } else {
         m_lockedCount = 3;
-        m_ui->pAlarmFrame->SetText(tr("Event Template"));
         for (int i = 3; i <= 10; ++i)
             rows.at(i)->SetText(tr(kTemplateNames[i - 3]));
     }
@@ -214,7 +206,7 @@ void ScheduleWidget::InitTempByType(int id)
 
     const QList<CRadioEditComb *> rows = m_ui->templateRows();
     if (id == CustomTemplateId) {
-        SetTitle(tr("Customized Schedule"));
+        RenewDefaultTitle(staticMetaObject, QT_TR_NOOP("Customized Schedule"));
         for (CRadioEditComb *row : rows)
             row->hide();
         m_ui->m_pBtnSaveAs->show();
@@ -599,6 +591,34 @@ void ScheduleWidget::OnCloseClicked()
             return;
     }
     reject();
+}
+
+// The template names are left alone: the user may have renamed them.
+void ScheduleWidget::retranslate()
+{
+    const bool custom = m_shownTemplate == CustomTemplateId;
+    RenewDefaultTitle(staticMetaObject, custom ? QT_TR_NOOP("Customized Schedule") : QT_TR_NOOP("Templates Management"));
+    RenewDefaultText(GetConfirmBtn(), "text", staticMetaObject, QT_TR_NOOP("OK"));
+    m_ui->retranslateUi(GetSetUpUiWidget());
+    m_ui->m_pBtnRemove->setToolTip(tr("Remove"));
+    m_ui->m_pBtnEmpty->setToolTip(tr("Delete All"));
+    m_ui->m_pBtnCopy->setToolTip(tr("Copy to"));
+    if (m_options == CaptureOption) {
+        m_ui->m_pBtnContinuous->setText(tr("Schedule Capture"));
+        m_ui->m_pBtnEvent->setText(tr("Event Capture"));
+    }
+    m_ui->pDayFrame->SetText(tr("Day Template"));
+    m_ui->pWorkDayFrame->SetText(tr("Business Day"));
+    m_ui->pCustomFrame->SetText(tr("Custom"));
+    if (m_options != EventOption)
+        m_ui->pAlarmFrame->SetText(tr("Event Template"));
+}
+
+void ScheduleWidget::changeEvent(QEvent *event)
+{
+    CBaseDialogWithBottom::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
 }
 
 } // namespace Tovalin

@@ -79,9 +79,11 @@ private slots:
     void OnCustomizedTemplateSaveAs();
 
 protected:
+    void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
+    void retranslate();
     void InitSchedule(bool holiday);
     void HoldTemplateCaptions();
     void InitTempByType(int id);

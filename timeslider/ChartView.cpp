@@ -3,12 +3,14 @@
 #include "Button/PushButton.h"
 #include "Button/ToolButton.h"
 #include "Label/Label.h"
+#include "foundation/IconCaption_p.h"
 #include "foundation/IconFontLoader.h"
 #include "foundation/MemberAccessors_p.h"
 #include "timeslider/ChartStyleOption.h"
 #include "widgets/Frame.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QStylePainter>
@@ -72,10 +74,7 @@ CChartView::CChartView(QWidget *parent)
     connect(m_pCalendarBtn, &QAbstractButton::clicked, this, &CChartView::SignalCalendarBtnClicked);
     connect(m_pFilterBtn, &QAbstractButton::clicked, this, &CChartView::SignalFilterRec);
 
-    CIconFontLoader &icons = CIconFontLoader::Instance();
-    icons.SetIcon(m_pZoomInBtn, QChar(0xE6C7), tr("ZoomIn"), true);
-    icons.SetIcon(m_pZoomOutBtn, QChar(0xE6C8), tr("ZoomOut"), true);
-    icons.SetIcon(m_pFilterBtn, QChar(0xE61D), tr("Filter"), true);
+    retranslate();
 }
 
 CChartView::~CChartView() = default;
@@ -267,6 +266,20 @@ void CChartView::resizeEvent(QResizeEvent *event)
 {
     QFrame::resizeEvent(event);
     UpdatePixmap();
+}
+
+void CChartView::retranslate()
+{
+    RenewIconCaption(m_pZoomInBtn, 0xE6C7, true, staticMetaObject, QT_TR_NOOP("ZoomIn"));
+    RenewIconCaption(m_pZoomOutBtn, 0xE6C8, true, staticMetaObject, QT_TR_NOOP("ZoomOut"));
+    RenewIconCaption(m_pFilterBtn, 0xE61D, true, staticMetaObject, QT_TR_NOOP("Filter"));
+}
+
+void CChartView::changeEvent(QEvent *event)
+{
+    QFrame::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
 }
 
 } // namespace Tovalin

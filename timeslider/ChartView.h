@@ -99,6 +99,7 @@ signals:
     void SignalMove();
 
 protected:
+    void changeEvent(QEvent *event) override;
     virtual void FillChartStyle(CChartStyleOption *option) = 0;
     virtual void DrawChart(QPainter *painter);
     virtual void DrawMidLine(QPainter *painter);
@@ -130,6 +131,9 @@ protected:
     QColor m_colorTag;
     bool m_bCalendarHide = false;
     bool m_bFilterFrameHide = false;
+
+private:
+    void retranslate();
 };
 
 } // namespace Tovalin

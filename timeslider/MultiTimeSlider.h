@@ -158,6 +158,7 @@ public slots:
     void OnScrollBarValueChanged(int value);
 
 protected:
+    void changeEvent(QEvent *event) override;
     void ZoomIn() override;
     void ZoomOut() override;
 
@@ -182,6 +183,7 @@ private slots:
     void HideThumbnails();
 
 private:
+    void retranslate();
     void LoadChartView();
     // One rebuild for every change made before the event loop runs.
     void postRepaint();

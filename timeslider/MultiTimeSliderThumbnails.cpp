@@ -12,6 +12,7 @@
 #include "timeslider/TimeSilderPictureLabel.h"
 #include "timeslider/TimeSliderFilterPopup.h"
 
+#include <QtCore/QEvent>
 #include <QtCore/QPropertyAnimation>
 #include <QtCore/QTimer>
 #include <QtGui/QCursor>
@@ -70,7 +71,7 @@ void CMultiTimeSlider::SetThumbnailSurpot(bool support)
 {
     m_bSupport = support;
     if (m_pWraper)
-        m_pWraper->SetText(support ? QString() : tr("The camera not support thumbnail!"));
+        retranslate();
 }
 
 void CMultiTimeSlider::SetAllwaysShow(bool show)
@@ -93,8 +94,7 @@ CThumbnailWraper *CMultiTimeSlider::ThumbnailWraper()
         m_pWraper->setWindowOpacity(0.0);
         m_pWraper->hide();
         m_pWraper->SetPinned(m_bReshow);
-        if (!m_bSupport)
-            m_pWraper->SetText(tr("The camera not support thumbnail!"));
+        retranslate();
         ShowThumbnailAnimation();
         HideThumbnailAnimation();
     }
@@ -531,6 +531,20 @@ void CMultiTimeSlider::thumbnailLeave()
     const bool stays = (m_bResizing || area.contains(local)) && 0 < local.y() && local.y() < area.height() + 5;
     if (!stays)
         HideThumbnails();
+}
+
+// The strip's notice while the camera gives no thumbnails.
+void CMultiTimeSlider::retranslate()
+{
+    if (m_pWraper)
+        m_pWraper->SetText(m_bSupport ? QString() : tr("The camera not support thumbnail!"));
+}
+
+void CMultiTimeSlider::changeEvent(QEvent *event)
+{
+    CTimeSlider::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
 }
 
 } // namespace Tovalin

@@ -2,6 +2,10 @@
 
 #include "dialogs/BaseDialogWithBottom.h"
 
+QT_BEGIN_NAMESPACE
+class QLabel;
+QT_END_NAMESPACE
+
 namespace Tovalin {
 
 class CLineEdit;
@@ -32,9 +36,16 @@ signals:
 public slots:
     void done(int result) override;
 
-private:
-    void setUpContent();
+protected:
+    void changeEvent(QEvent *event) override;
 
+private:
+    void retranslate();
+    void setUpContent();
+    void fitTexts();
+
+    QLabel *m_pTimeLabel = nullptr;
+    QLabel *m_pNameLabel = nullptr;
     CLineEdit *m_pTimeEdit = nullptr;
     CLineEdit *m_pNameEdit = nullptr;
     QString m_strPreviousName;

@@ -4,6 +4,7 @@
 
 #include "ui_ThumbnailWraper.h"
 
+#include <QtCore/QEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QResizeEvent>
 #include <QtWidgets/QStyleOption>
@@ -51,7 +52,7 @@ bool CThumbnailWraper::IsPinned()
 void CThumbnailWraper::SetPinned(bool pinned)
 {
     PinButton()->setChecked(pinned);
-    PinButton()->setToolTip(pinned ? tr("fix the thumbnail") : tr("unfix the thumbnail"));
+    retranslate();
 }
 
 void CThumbnailWraper::SetText(const QString &text)
@@ -82,6 +83,18 @@ void CThumbnailWraper::resizeEvent(QResizeEvent *event)
     const int spacer = m_ui->ptr_wraper_spliter_->height();
     pin->move(width() - pin->width(), spacer);
     pin->setVisible(event->size().height() > pin->height() + spacer);
+}
+
+void CThumbnailWraper::retranslate()
+{
+    PinButton()->setToolTip(IsPinned() ? tr("fix the thumbnail") : tr("unfix the thumbnail"));
+}
+
+void CThumbnailWraper::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
 }
 
 } // namespace Tovalin

@@ -29,10 +29,12 @@ public:
     QString GetText() const;
 
 protected:
+    void changeEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void retranslate();
     Ui::CThumbnailWraper *m_ui;
     CPushButton *m_pPinButton = nullptr;
 };

@@ -1,8 +1,10 @@
 #include "timeslider/TimeSliderFilterPopup.h"
 
 #include "Button/CheckBox.h"
+#include "Button/RadioButton.h"
 #include "Label/Label.h"
 
+#include <QtCore/QEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QResizeEvent>
 #include <QtWidgets/QButtonGroup>
@@ -32,14 +34,17 @@ CTimeSliderFilterPopup::CTimeSliderFilterPopup(QWidget *parent)
     m_pFormLayout = new QFormLayout;
     m_pFormLayout->setContentsMargins(0, 0, 0, 0);
     m_pFormLayout->setSpacing(0);
-    m_pFormLayout->setWidget(0, QFormLayout::LabelRole, new CLabel(tr("Record Type"), this));
-    m_pAllBox = new CCheckBox(tr("All"), this);
+    m_pTypeLabel = new CLabel(this);
+    m_pFormLayout->setWidget(0, QFormLayout::LabelRole, m_pTypeLabel);
+    m_pAllBox = new CCheckBox(this);
     m_pFormLayout->setWidget(1, QFormLayout::LabelRole, m_pAllBox);
     connect(m_pAllBox, &QCheckBox::stateChanged, this, &CTimeSliderFilterPopup::OnStateChanged);
     grid->addLayout(m_pFormLayout, 0, 0);
 
-    m_pFirstStorage = new QRadioButton(QStringLiteral("Storage1"), this);
-    m_pSecondStorage = new QRadioButton(QStringLiteral("Storage2"), this);
+    // The library's radio buttons, so that the storage choice wears the
+    // theme's indicators like the record-type boxes above it.
+    m_pFirstStorage = new CRadioButton(QStringLiteral("Storage1"), this);
+    m_pSecondStorage = new CRadioButton(QStringLiteral("Storage2"), this);
     m_pStorageGroup = new QButtonGroup(this);
     m_pStorageGroup->setExclusive(true);
     m_pStorageGroup->addButton(m_pFirstStorage, 0);
@@ -50,12 +55,14 @@ CTimeSliderFilterPopup::CTimeSliderFilterPopup(QWidget *parent)
     storage->setObjectName(QStringLiteral("VBoxLayout"));
     storage->setContentsMargins(0, 0, 0, 0);
     storage->setSpacing(0);
-    storage->addWidget(new CLabel(tr("Storage Type"), this));
+    m_pStorageLabel = new CLabel(this);
+    storage->addWidget(m_pStorageLabel);
     storage->addWidget(m_pFirstStorage);
     storage->addWidget(m_pSecondStorage);
     connect(m_pFirstStorage, &QRadioButton::clicked, this, &CTimeSliderFilterPopup::OnRadioStorageClick);
     connect(m_pSecondStorage, &QRadioButton::clicked, this, &CTimeSliderFilterPopup::OnRadioStorageClick);
     grid->addLayout(storage, 1, 0);
+    retranslate();
 }
 
 CTimeSliderFilterPopup::~CTimeSliderFilterPopup() = default;
@@ -111,12 +118,12 @@ void CTimeSliderFilterPopup::SetStorageSetting(const StorageSetting &setting, in
     m_storageSetting = setting;
     m_iStorageType = currentType;
     m_iStorageId = currentId;
+    m_bStorageSet = true;
+    retranslate();
     m_pFirstStorage->setVisible(setting.bMainShow);
-    m_pFirstStorage->setText(tr("Main Storage_") + setting.strMainName);
     if (setting.nMainType == currentType && setting.nMainId == currentId)
         m_pFirstStorage->setChecked(true);
     m_pSecondStorage->setVisible(setting.bAuxShow);
-    m_pSecondStorage->setText(tr("Aux Storage_") + setting.strAuxName);
     if (setting.nAuxType == currentType && setting.nAuxId == currentId)
         m_pSecondStorage->setChecked(true);
 }
@@ -201,6 +208,25 @@ void CTimeSliderFilterPopup::mousePressEvent(QMouseEvent *event)
 void CTimeSliderFilterPopup::resizeEvent(QResizeEvent *event)
 {
     emit SignalResized(event->size(), event->oldSize());
+}
+
+// The record types and storage names are the host's.
+void CTimeSliderFilterPopup::retranslate()
+{
+    m_pTypeLabel->SetText(tr("Record Type"));
+    m_pAllBox->setText(tr("All"));
+    m_pStorageLabel->SetText(tr("Storage Type"));
+    if (m_bStorageSet) {
+        m_pFirstStorage->setText(tr("Main Storage_") + m_storageSetting.strMainName);
+        m_pSecondStorage->setText(tr("Aux Storage_") + m_storageSetting.strAuxName);
+    }
+}
+
+void CTimeSliderFilterPopup::changeEvent(QEvent *event)
+{
+    QFrame::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
 }
 
 } // namespace Tovalin

@@ -13,6 +13,7 @@ class QRadioButton;
 namespace Tovalin {
 
 class CCheckBox;
+class CLabel;
 
 // The pop-up in which the user picks the record types the slider shows (one
 // box a type plus "All") and the storage its recordings come from. Every
@@ -46,11 +47,15 @@ public slots:
     void OnRadioStorageClick();
 
 protected:
+    void changeEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void retranslate();
     QFormLayout *m_pFormLayout;
+    CLabel *m_pTypeLabel = nullptr;
+    CLabel *m_pStorageLabel = nullptr;
     CCheckBox *m_pAllBox;
     // Boxes in the order added, so the filtered list keeps that order.
     QList<QPair<CCheckBox *, int>> m_boxes;
@@ -61,6 +66,7 @@ private:
     int m_iStorageType = 0;
     int m_iStorageId = 0;
     StorageSetting m_storageSetting;
+    bool m_bStorageSet = false;
 };
 
 } // namespace Tovalin

@@ -1,5 +1,8 @@
 #include "videolayout/ObservedWidget.h"
 
+#include "foundation/DefaultText_p.h"
+
+#include <QtCore/QEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QPixmap>
@@ -24,7 +27,7 @@ CObservedWidget::CObservedWidget(QWidget *parent)
     setFixedSize(kSide, kSide);
     m_ptCenter = QPointF(kSide / 2, kSide / 2);
     m_lineReference = QLineF(m_ptCenter, QPointF(width(), kSide / 2));
-    setToolTip(tr("Use wheel to change the angle, use mouse to change the direction and radius."));
+    retranslate();
 }
 
 CObservedWidget::~CObservedWidget() = default;
@@ -140,6 +143,19 @@ void CObservedWidget::paintEvent(QPaintEvent *)
         painter.setBrush(Qt::NoBrush);
         painter.drawRoundedRect(QRect(2, 2, width() - 4, height() - 4), 20, 20);
     }
+}
+
+void CObservedWidget::retranslate()
+{
+    RenewDefaultText(this, "toolTip", staticMetaObject,
+                     QT_TR_NOOP("Use wheel to change the angle, use mouse to change the direction and radius."));
+}
+
+void CObservedWidget::changeEvent(QEvent *event)
+{
+    CWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
 }
 
 } // namespace Tovalin

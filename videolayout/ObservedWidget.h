@@ -34,6 +34,7 @@ signals:
     void SignalParamChange(int iDirection, int iAngle, double dRadius);
 
 protected:
+    void changeEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -41,6 +42,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void retranslate();
     void emitParams();
 
     int m_iDirection = 0;

@@ -1,11 +1,13 @@
 #include "videolayout/PlayWndToolBar.h"
 
 #include "Button/ToolButton.h"
+#include "foundation/IconCaption_p.h"
 #include "foundation/IconFontLoader.h"
 #include "foundation/ScreenUtils.h"
 #include "videolayout/PlayWndToolBarUi.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QEvent>
 #include <QtWidgets/QAction>
 #include <QtGui/QCursor>
 #include <QtGui/QResizeEvent>
@@ -80,7 +82,7 @@ void CPlayWndToolBar::init(WndType type, bool withFrame)
 
     const int side = withFrame ? 30 : 24;
     m_pUi->m_pBtnExtend->setFixedSize(side, side);
-    CIconFontLoader::Instance().SetIcon(m_pUi->m_pBtnExtend, QChar(kMoreGlyph), tr("More"), true);
+    retranslate();
     connect(m_pUi->m_pBtnExtend, SIGNAL(clicked()), this, SLOT(ShowExtendWnd()));
 }
 
@@ -554,6 +556,18 @@ int CPlayWndToolBar::GetTurningIndex(int leftCount, int rightCount, int trailing
     if (trailingCount >= 1)
         placeWidget(ui.hlayoutToolBtns, trailing.first());
     return -1;
+}
+
+void CPlayWndToolBar::retranslate()
+{
+    RenewIconCaption(m_pUi->m_pBtnExtend, kMoreGlyph, true, staticMetaObject, QT_TR_NOOP("More"));
+}
+
+void CPlayWndToolBar::changeEvent(QEvent *event)
+{
+    QFrame::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
 }
 
 } // namespace Tovalin

@@ -64,6 +64,7 @@ signals:
     void SignalHideToolBar();
 
 protected:
+    void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -87,6 +88,7 @@ private slots:
     void ShowExtendWnd();
 
 private:
+    void retranslate();
     typedef QMap<int, QList<QWidget *>> GroupMap;
     struct SplitterLine
     {

@@ -52,14 +52,15 @@ CSelectCutNum::CSelectCutNum(CWidgetLayoutMgr *manager, CFrame *extraFrame, QWid
         this->*place.member = button;
     };
 
-    m_pStanderdLabel = new CLabel(tr("Standard Screen Layout:"), this);
+    m_pStanderdLabel = new CLabel(this);
     m_pStanderdLabel->setObjectName(QStringLiteral("m_pStanderdLabel"));
     for (const ButtonPlace &place : standard)
         create(place);
-    m_pWideLabel = new CLabel(tr("Wide Screen Layout:"), this);
+    m_pWideLabel = new CLabel(this);
     m_pWideLabel->setObjectName(QStringLiteral("m_pWideLabel"));
     for (const ButtonPlace &place : wide)
         create(place);
+    retranslate();
 
     m_pLayout = new QGridLayout(this);
     const auto registerButton = [this](const ButtonPlace &place) {
@@ -164,6 +165,19 @@ bool CSelectCutNum::event(QEvent *event)
 void CSelectCutNum::showEvent(QShowEvent *event)
 {
     Q_UNUSED(event)
+}
+
+void CSelectCutNum::retranslate()
+{
+    m_pStanderdLabel->SetText(tr("Standard Screen Layout:"));
+    m_pWideLabel->SetText(tr("Wide Screen Layout:"));
+}
+
+void CSelectCutNum::changeEvent(QEvent *event)
+{
+    CFrame::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
 }
 
 } // namespace Tovalin

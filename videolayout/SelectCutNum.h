@@ -44,10 +44,12 @@ signals:
     void SignalClickedBtn(int iSplitType);
 
 protected:
+    void changeEvent(QEvent *event) override;
     bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
+    void retranslate();
     void LayoutBtn(CFrame *extraFrame);
     void SetBtnIcon();
     void SetBtnText();

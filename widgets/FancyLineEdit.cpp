@@ -86,6 +86,11 @@ void CFancyLineEdit::SetButtonToolTip(Side side, const QString &tip)
     m_buttonToolTip = tip;
 }
 
+QString CFancyLineEdit::ButtonToolTip() const
+{
+    return m_buttonToolTip;
+}
+
 void CFancyLineEdit::SetButtonFocusPolicy(Side side, Qt::FocusPolicy policy)
 {
     d->m_iconButton[side]->setFocusPolicy(policy);

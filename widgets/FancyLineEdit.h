@@ -37,6 +37,7 @@ public:
     bool IsButtonVisible(Side side) const;
     // One tool tip for both buttons: the last one set.
     void SetButtonToolTip(Side side, const QString &tip);
+    QString ButtonToolTip() const;
     void SetButtonFocusPolicy(Side side, Qt::FocusPolicy policy);
     // The button fades out while the field is empty.
     void SetAutoHideButton(Side side, bool autoHide);

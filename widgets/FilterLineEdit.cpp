@@ -1,5 +1,9 @@
 #include "widgets/FilterLineEdit.h"
 
+#include "foundation/DefaultText_p.h"
+
+#include <QtCore/QEvent>
+
 namespace Tovalin {
 
 CFilterLineEdit::CFilterLineEdit(QWidget *parent)
@@ -8,8 +12,7 @@ CFilterLineEdit::CFilterLineEdit(QWidget *parent)
 {
     SetButtonPixmap(Right, QStringLiteral(":/GuiPublic/Common/common_close_f_5.svg"), QSize(24, 24));
     SetButtonVisible(Right, true);
-    setPlaceholder(tr("Filter"));
-    SetButtonToolTip(Right, tr("Clear Text"));
+    retranslate();
     SetAutoHideButton(Right, true);
     connect(this, &CFancyLineEdit::SignalRightButtonClicked, this, &QLineEdit::clear);
     connect(this, &QLineEdit::textChanged, this, &CFilterLineEdit::OnTextChanged);
@@ -23,6 +26,21 @@ void CFilterLineEdit::OnTextChanged()
         return;
     m_lastFilterText = text();
     emit SignalFilterChanged(m_lastFilterText);
+}
+
+void CFilterLineEdit::retranslate()
+{
+    RenewDefaultText(this, "placeholder", fullPlaceholder(), staticMetaObject, QT_TR_NOOP("Filter"),
+                     [this](const QString &text) { setPlaceholder(text); });
+    RenewDefaultText(this, "buttonToolTip", ButtonToolTip(), staticMetaObject, QT_TR_NOOP("Clear Text"),
+                     [this](const QString &tip) { SetButtonToolTip(Right, tip); });
+}
+
+void CFilterLineEdit::changeEvent(QEvent *event)
+{
+    CFancyLineEdit::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
 }
 
 } // namespace Tovalin

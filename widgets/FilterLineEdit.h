@@ -20,7 +20,11 @@ signals:
 private slots:
     void OnTextChanged();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void retranslate();
     QString m_lastFilterText;
 };
 

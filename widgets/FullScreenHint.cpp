@@ -2,6 +2,7 @@
 
 #include "ui_FullScreenHint.h"
 
+#include <QtCore/QEvent>
 #include <QtCore/QTimer>
 
 namespace Tovalin {
@@ -23,9 +24,7 @@ CFullScreenHint::CFullScreenHint(QWidget *parent)
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_StyledBackground);  // the host's style sheet paints the bar
 
-    m_ui->label->setText(tr("Press ESC to exit Full Screen Keyboard."));
-    const int textWidth = m_ui->label->fontMetrics().horizontalAdvance(m_ui->label->text());
-    setFixedWidth(m_ui->pushButton->width() + textWidth + 48);
+    retranslate();
 
     m_hideTimer->setInterval(kHideAfterMs);
     connect(m_hideTimer, &QTimer::timeout, this, &CFullScreenHint::Hide);
@@ -70,6 +69,21 @@ void CFullScreenHint::leaveEvent(QEvent *event)
 {
     QWidget::leaveEvent(event);
     m_hideTimer->start(kHideAfterMs);
+}
+
+// The bar is as wide as its text.
+void CFullScreenHint::retranslate()
+{
+    m_ui->label->setText(tr("Press ESC to exit Full Screen Keyboard."));
+    const int textWidth = m_ui->label->fontMetrics().horizontalAdvance(m_ui->label->text());
+    setFixedWidth(m_ui->pushButton->width() + textWidth + 48);
+}
+
+void CFullScreenHint::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
 }
 
 } // namespace Tovalin

@@ -30,10 +30,12 @@ public:
     void StartTimer();
 
 protected:
+    void changeEvent(QEvent *event) override;
     void enterEvent(QEvent *event) override;
     void leaveEvent(QEvent *event) override;
 
 private:
+    void retranslate();
     Ui::CFullScreenHint *m_ui;
     QTimer *m_hideTimer;
     bool m_hidden = true;

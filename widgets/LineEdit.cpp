@@ -81,6 +81,11 @@ QString CLineEdit::placeholder() const
     return m_tipLabel ? m_tipLabel->text() : QString();
 }
 
+QString CLineEdit::fullPlaceholder() const
+{
+    return m_tipLabel ? m_tipLabel->GetText() : QString();
+}
+
 void CLineEdit::setPHTextMarginLeft(int margin)
 {
     m_placeholderMarginLeft = margin;

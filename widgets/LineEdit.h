@@ -41,8 +41,9 @@ public:
     // the style sheet.
     virtual void setModelColor(int mask, QColor color);
     virtual void setPlaceholder(const QString &text);
-    // The placeholder as shown, elided to the field's width.
+    // The placeholder as shown, elided to the field's width, and as set.
     QString placeholder() const;
+    QString fullPlaceholder() const;
     // Extra indent of the placeholder at the text's start and end side.
     virtual void setPHTextMarginLeft(int margin);
     virtual int getPHTextMarginLeft();

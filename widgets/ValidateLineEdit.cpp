@@ -30,6 +30,11 @@ void CValidateLineEdit::setCustomMessage(const QString &message)
     m_hasCustomMessage = true;
 }
 
+QString CValidateLineEdit::customMessage() const
+{
+    return m_customMessage;
+}
+
 QRegExp CValidateLineEdit::forbiddenPattern(const QString &forbidden)
 {
     QStringList alternatives;

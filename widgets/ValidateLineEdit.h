@@ -30,6 +30,7 @@ protected:
     // For subclasses that forbid other characters.
     CValidateLineEdit(const QString &forbidden, QWidget *parent);
     void setCustomMessage(const QString &message);
+    QString customMessage() const;
 
 private:
     // The pattern matching any one of the characters of forbidden.

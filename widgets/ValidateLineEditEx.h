@@ -11,6 +11,12 @@ class TOVALIN_EXPORT CValidateLineEditEx : public CValidateLineEdit
 public:
     explicit CValidateLineEditEx(QWidget *parent = nullptr);
     ~CValidateLineEditEx() override;
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void retranslate();
 };
 
 } // namespace Tovalin

@@ -79,7 +79,10 @@ QWidget *createPieChartsPage(QWidget *parent)
     layout->addLayout(widgets, 1);
 
     Gallery::addText(QObject::tr("Pie chart panels"), "GalleryText", page, layout);
-    auto *panels = new QHBoxLayout;
+    // Two panels a row: the ring panel's title row holds the name and the
+    // whole legend, more than a third of the page gives it.
+    auto *panels = new QGridLayout;
+    int index = 0;
     for (DrawStyle style : styles) {
         auto *panel = new CPieChartGroupBox(page);
         panel->setMinimumSize(300, 240);
@@ -90,8 +93,11 @@ QWidget *createPieChartsPage(QWidget *parent)
             slices[1].value = 1.0;
         panel->PrepareElements(slices);
         panel->SetInformationLabelText(QObject::tr("48 cameras in 3 areas"));
-        panels->addWidget(panel, 1);
+        panels->addWidget(panel, index / 2, index % 2);
+        ++index;
     }
+    panels->setColumnStretch(0, 1);
+    panels->setColumnStretch(1, 1);
     layout->addLayout(panels, 1);
 
     Gallery::addText(QObject::tr("Pie chart view of a model (right-click for labels, drag to select)"), "GalleryText",

@@ -105,11 +105,13 @@ CMultiTimeSlider *createMultiSlider(QWidget *page, QLabel *report, qint64 day)
     slider->setFixedHeight(slider->GetHintHeight() + 3 * slider->GetRowHeight() + 20);
     slider->SetPlayTime(0, static_cast<uint>(day + 10 * 3600), false);
 
-    // The host decodes a picture a little after each request.
+    // The host answers each request once it is back in its event loop, as a
+    // host with decoded pictures at hand does; the pop-up picture is taken
+    // a moment after the strip appears and must find the pictures in it.
     QPointer<CMultiTimeSlider> guard(slider);
     QObject::connect(slider, QOverload<bool, time_t>::of(&CMultiTimeSlider::SignalThumbnail), slider,
                      [guard](bool, time_t t) {
-                         QTimer::singleShot(150, guard, [guard, t] {
+                         QTimer::singleShot(0, guard, [guard, t] {
                              if (guard)
                                  guard->ShowThumbnail(t, frameAt(t, guard->GetThumbnailHeight()));
                          });

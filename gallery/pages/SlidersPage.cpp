@@ -46,7 +46,8 @@ QWidget *createSlidersPage(QWidget *parent)
     form->addRow(QObject::tr("Scale, ticks every ten"), scale);
 
     auto *rank = new CRankSlider(Qt::Horizontal, page);
-    rank->setMinimumHeight(44);
+    // Room for the centred groove and handle above the labels along the bottom.
+    rank->setMinimumHeight(52);
     rank->setRange(0, 100);
     rank->SetTickStrings({QObject::tr("Low"), QObject::tr("Medium"), QObject::tr("High")});
     rank->SetTextPosition(CRankSlider::TextBelow);

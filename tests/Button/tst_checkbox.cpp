@@ -49,6 +49,8 @@ private slots:
     void emptyTextKeepsWidth();
     void layoutHeldBoxKeepsWidth();
     void boxAtItsSizeHintKeepsItsText();
+    void escapedAmpersandKeepsItsText_data();
+    void escapedAmpersandKeepsItsText();
     void filterLabelShape();
 };
 
@@ -140,6 +142,41 @@ void TestCheckBox::boxAtItsSizeHintKeepsItsText()
     held->setFixedWidth(held->width() / 2);
     held->repaint();
     QVERIFY(style.lastText.endsWith(QChar(0x2026)));
+}
+
+// "&&" shows as one ampersand and "&" marks a mnemonic: neither is a letter
+// the box has to find room for, so a box at its size hint keeps such a text.
+void TestCheckBox::escapedAmpersandKeepsItsText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("withIcon");
+    QTest::newRow("doubled ampersand") << QStringLiteral("Motion && Alarm") << false;
+    QTest::newRow("doubled ampersand, icon") << QStringLiteral("Motion && Alarm") << true;
+    QTest::newRow("several doubled") << QStringLiteral("A && B && C && D") << false;
+    QTest::newRow("mnemonic") << QStringLiteral("&Motion") << false;
+}
+
+void TestCheckBox::escapedAmpersandKeepsItsText()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, withIcon);
+    RecordingStyle style;
+    QWidget window;
+    auto *layout = new QHBoxLayout(&window);
+    auto *held = new CCheckBox(text, &window);
+    held->setStyle(&style);
+    if (withIcon) {
+        QPixmap square(12, 12);
+        square.fill(Qt::blue);
+        held->setIcon(QIcon(square));
+    }
+    layout->addWidget(held);
+    layout->addStretch();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(held->width(), held->sizeHint().width());
+    held->repaint();
+    QCOMPARE(style.lastText, text);
 }
 
 void TestCheckBox::filterLabelShape()

@@ -176,6 +176,52 @@ private slots:
         QVERIFY(shown != legendValue(other));
     }
 
+    // The names of styles 2 and 5 stand clear of their markers, also where
+    // the chart is so narrow that its column unit is less than a marker.
+    void legendNamesClearTheirMarkers_data()
+    {
+        QTest::addColumn<CHollowPieChart::DrawStyle>("style");
+        QTest::addColumn<int>("width");
+        QTest::newRow("2 narrow") << CHollowPieChart::Style2 << 220;
+        QTest::newRow("2 wide") << CHollowPieChart::Style2 << 400;
+        QTest::newRow("5 narrow") << CHollowPieChart::Style5 << 220;
+        QTest::newRow("5 wide") << CHollowPieChart::Style5 << 400;
+    }
+    void legendNamesClearTheirMarkers()
+    {
+        QFETCH(CHollowPieChart::DrawStyle, style);
+        QFETCH(int, width);
+        Chart c(style, QSize(width, 160));
+        c.chart.PrepareElements({{QStringLiteral("Wall"), kLeft, 5.0}, {QStringLiteral("Wall"), kLeft, 5.0}});
+        const QImage image = c.image().convertToFormat(QImage::Format_RGB32);
+        const qreal ratio = image.devicePixelRatio();
+        // The first legend row: the marker's rightmost pixel in the slice
+        // colour (the pie lies left of it), then the first dark pixel of the name.
+        const int top = qMax(0, int((160 - 96) / 2.0)) + 24;
+        int markerRight = -1;
+        int textLeft = -1;
+        for (int y = int((top + 2) * ratio); y < int((top + 14) * ratio); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor pixel(image.pixel(x, y));
+                if (qAbs(pixel.red() - qRed(kLeft)) + qAbs(pixel.green() - qGreen(kLeft))
+                        + qAbs(pixel.blue() - qBlue(kLeft)) < 60)
+                    markerRight = qMax(markerRight, x);
+            }
+        }
+        QVERIFY(markerRight > 0);
+        // Dark name pixels anywhere from the marker's left edge on.
+        const int markerLeft = markerRight - int(15 * ratio) + 1;
+        for (int y = int(top * ratio); y < int((top + 18) * ratio); ++y)
+            for (int x = markerLeft; x < image.width(); ++x)
+                if (QColor(image.pixel(x, y)).lightness() < 110) {
+                    textLeft = textLeft < 0 ? x : qMin(textLeft, x);
+                    break;
+                }
+        QVERIFY(textLeft > 0);
+        QVERIFY2(textLeft - markerRight >= int(3 * ratio),
+                 qPrintable(QStringLiteral("%1 %2").arg(markerRight).arg(textLeft)));
+    }
+
     void textsLieInTheirBoxes()
     {
         Chart c(CHollowPieChart::Style6, QSize(200, 200));

@@ -9,6 +9,8 @@
 #include <QtGui/QPainter>
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QStyleOptionSlider>
 
 using namespace Tovalin;
 
@@ -59,6 +61,45 @@ private slots:
         slider.ensurePolished();
         QVERIFY(slider.GetTextColor().isValid());
         QVERIFY(slider.GetTextColor() != QColor(71, 71, 71));
+    }
+
+    // The rank slider's own groove and handle wear the theme: a brand handle
+    // and brand fill up to it, not the style's grey box.
+    void rankHandleIsThemed_data()
+    {
+        QTest::addColumn<int>("orientation");
+        QTest::newRow("horizontal") << int(Qt::Horizontal);
+        QTest::newRow("vertical") << int(Qt::Vertical);
+    }
+    void rankHandleIsThemed()
+    {
+        QFETCH(int, orientation);
+        CRankSlider slider(Qt::Orientation(orientation), nullptr);
+        slider.setRange(0, 100);
+        slider.SetTickStrings({QStringLiteral("Low"), QStringLiteral("Medium"), QStringLiteral("High")});
+        slider.setValue(50);
+        slider.resize(orientation == Qt::Horizontal ? QSize(300, 44) : QSize(80, 300));
+        slider.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&slider));
+        QApplication::processEvents();
+        const QImage image = slider.grab().toImage();
+        QStyleOptionSlider option;
+        option.initFrom(&slider);
+        option.orientation = slider.orientation();
+        option.minimum = slider.minimum();
+        option.maximum = slider.maximum();
+        option.sliderPosition = slider.value();
+        option.sliderValue = slider.value();
+        const QRect handle = slider.style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle,
+                                                            &slider);
+        QVERIFY(!handle.isEmpty());
+        const QColor brand = CStyleProperty::Instance().m_SliderHandlebackColor;
+        QVERIFY(brand.isValid());
+        const QColor centre = image.pixelColor(handle.center() * image.devicePixelRatio());
+        QVERIFY2(qAbs(centre.red() - brand.red()) + qAbs(centre.green() - brand.green())
+                         + qAbs(centre.blue() - brand.blue())
+                     < 30,
+                 qPrintable(centre.name()));
     }
 
     void dangerBorder()

@@ -158,4 +158,57 @@
         <translation>Show in folder</translation>
     </message>
 </context>
+<context>
+    <name>Tovalin::CFilterLineEdit</name>
+    <message>
+        <source>Filter</source>
+        <translation>Narrow down</translation>
+    </message>
+    <message>
+        <source>Clear Text</source>
+        <translation>Empty the field</translation>
+    </message>
+</context>
+<context>
+    <name>Tovalin::CSearchLineEdit</name>
+    <message>
+        <source>Search</source>
+        <translation>Find</translation>
+    </message>
+</context>
+<context>
+    <name>Tovalin::CProgress</name>
+    <message>
+        <source>Progress</source>
+        <translation>Working</translation>
+    </message>
+</context>
+<context>
+    <name>BaseDialogBottomUi</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Dismiss</translation>
+    </message>
+</context>
+<context>
+    <name>Tovalin::CTitleBar</name>
+    <message>
+        <source>Shrink</source>
+        <translation>Fold</translation>
+    </message>
+</context>
+<context>
+    <name>Tovalin::CTimeSliderFilterPopup</name>
+    <message>
+        <source>Main Storage_</source>
+        <translation>Main storage: </translation>
+    </message>
+</context>
+<context>
+    <name>Tovalin::CPageInfo</name>
+    <message>
+        <source>Next</source>
+        <translation>Onwards</translation>
+    </message>
+</context>
 </TS>

@@ -1,6 +1,7 @@
 // The library's own default texts follow the host's translator: a QTranslator
 // built from english.ts at build time maps a handful of them, and each widget
-// shows the translation while it is installed and the source text without it.
+// shows the translation while it is installed and the source text without it,
+// also a widget already shown when the translator comes or goes.
 #include "Button/DashedPushButton.h"
 #include "Button/DropDownTextButton.h"
 #include "Label/Label.h"
@@ -8,6 +9,7 @@
 #include "calendar/CalendarTimeWidget.h"
 #include "calendar/RangeDateEdit.h"
 #include "calendar/SingleDateEdit.h"
+#include "charts/Progress.h"
 #include "charts/UpLoadFrame.h"
 #include "common/TestSupport.h"
 #include "dialogs/BaseDialog.h"
@@ -17,13 +19,18 @@
 #include "fields/EditLabelWidget.h"
 #include "fields/MultiComboBox.h"
 #include "fields/SearchComboBox.h"
+#include "fields/SearchLineEdit.h"
 #include "foundation/Initialization.h"
 #include "itemviews/ContentView.h"
 #include "itemviews/DropListView.h"
 #include "navigation/BasePagingCtrl.h"
 #include "navigation/FancyTabBarPanel.h"
 #include "navigation/GoPagingCtrl.h"
+#include "navigation/PageInfo.h"
+#include "pictures/TitleBar.h"
 #include "schedule/ScheduleDaySelect.h"
+#include "timeslider/TimeSliderFilterPopup.h"
+#include "widgets/FilterLineEdit.h"
 #include "Button/PrimaryButton.h"
 #include "Button/PushButton.h"
 
@@ -36,6 +43,7 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
 #include <QtWidgets/QVBoxLayout>
 
 #include <functional>
@@ -46,6 +54,12 @@ using namespace Tovalin;
 // Builds a widget into the shown host and reads one of its texts.
 using TextOf = std::function<QString(QWidget *host)>;
 Q_DECLARE_METATYPE(TextOf)
+
+// Builds a widget into the shown host once; the reader it hands back reads
+// one of its texts each time it is called.
+using Reader = std::function<QString()>;
+using ShownText = std::function<Reader(QWidget *host)>;
+Q_DECLARE_METATYPE(ShownText)
 
 namespace {
 
@@ -99,6 +113,12 @@ QSet<QString> messagesOf(const QString &path)
             messages.insert(context + QLatin1Char('|') + xml.readElementText());
     }
     return messages;
+}
+
+// Qt posts QEvent::LanguageChange to the windows when a translator comes or goes.
+void deliverLanguageChange()
+{
+    QCoreApplication::processEvents();
 }
 
 QString tipsTitle(CCalendarTimeWidget *panel)
@@ -310,7 +330,223 @@ private slots:
         QCOMPARE(SingleDateEdit::defaultPlaceholderText(), QStringLiteral("Pick a date"));
     }
 
+    // Widgets made and shown before the translator is installed take the
+    // translation when it comes and the source text again when it goes.
+    void shownWidgetsFollow_data()
+    {
+        QTest::addColumn<ShownText>("shown");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("translated");
+
+        QTest::newRow("message confirm") << ShownText([](QWidget *host) -> Reader {
+            auto *dialog = new CModalTipDialog(host);
+            dialog->setDialogModel(CModalTipDialog::Tip);
+            return [dialog] { return dialog->GetConfirmBtn()->text(); };
+        }) << "确定" << "OK";
+        QTest::newRow("message heading") << ShownText([](QWidget *host) -> Reader {
+            auto *dialog = new CModalTipDialog(host);
+            dialog->setDialogModel(CModalTipDialog::Error);
+            return [dialog] { return dialog->windowTitle(); };
+        }) << "错误" << "Error";
+        QTest::newRow("title bar close") << ShownText([](QWidget *host) -> Reader {
+            auto *dialog = new CBaseDialog(host);
+            return [dialog] { return dialog->GetCloseBtn()->toolTip(); };
+        }) << "关闭" << "Close window";
+        QTest::newRow("title bar maximise") << ShownText([](QWidget *host) -> Reader {
+            CBaseDialog *dialog = shownDialog(host);
+            return [dialog] { return dialog ? dialog->GetSizeBtn()->toolTip() : QString(); };
+        }) << "最大化" << "Maximize";
+        QTest::newRow("dialog cancel") << ShownText([](QWidget *host) -> Reader {
+            auto *dialog = new CProgress(host);
+            return [dialog] { return dialog->GetCancelBtn()->text(); };
+        }) << "Cancel" << "Dismiss";
+        QTest::newRow("progress title") << ShownText([](QWidget *host) -> Reader {
+            auto *dialog = new CProgress(host);
+            return [dialog] { return dialog->GetTitle(); };
+        }) << "Progress" << "Working";
+        QTest::newRow("calendar confirm") << ShownText([](QWidget *host) -> Reader {
+            auto *panel = placed(host, new CCalendarTimeWidget);
+            return [panel] { return panel->GetConfirmBtn()->text(); };
+        }) << "确定" << "Done";
+        QTest::newRow("range calendar begin title") << ShownText([](QWidget *host) -> Reader {
+            auto *widget = placed(host, new CBeginEndCalendarWidget);
+            return [widget] { return tipsTitle(widget->GetBeginCalendarWidget()); };
+        }) << "开始时间" << "Start";
+        QTest::newRow("range calendar reversed") << ShownText([](QWidget *host) -> Reader {
+            auto *widget = placed(host, new CBeginEndCalendarWidget);
+            widget->SetDate(QDate(2019, 11, 20), QDate(2019, 11, 10));
+            return [widget] { return widget->GetBottomLabel()->GetText(); };
+        }) << "结束时间不能早于开始时间" << "The end is before the start";
+        QTest::newRow("date field") << ShownText([](QWidget *host) -> Reader {
+            auto *field = placed(host, new SingleDateEdit);
+            return [field] { return placeholderOf(field); };
+        }) << "请选择日期" << "Pick a date";
+        QTest::newRow("date range end") << ShownText([](QWidget *host) -> Reader {
+            auto *field = placed(host, new RangeDateEdit);
+            return [field] { return placeholderOf(field, 1); };
+        }) << "结束日期" << "To";
+        QTest::newRow("pager group tip") << ShownText([](QWidget *host) -> Reader {
+            auto *pager = placed(host, new CBasePagingCtrl);
+            auto *button = pager->findChild<QAbstractButton *>(QStringLiteral("nextGroupButton"));
+            return [button] { return button->toolTip(); };
+        }) << "向后五页" << "Five pages on";
+        QTest::newRow("pager total") << ShownText([](QWidget *host) -> Reader {
+            auto *pager = placed(host, new CGoPagingCtrl);
+            pager->setNumber(101, {20, 50});
+            return [pager] { return pagerLabel(pager, 0); };
+        }) << "共101条" << "101 in all";
+        QTest::newRow("pager pages") << ShownText([](QWidget *host) -> Reader {
+            auto *pager = placed(host, new CGoPagingCtrl);
+            pager->setNumber(101, {20, 50});
+            return [pager] { return pagerLabel(pager, 1); };
+        }) << "/6页" << "of 6";
+        QTest::newRow("pager page size") << ShownText([](QWidget *host) -> Reader {
+            auto *pager = placed(host, new CGoPagingCtrl);
+            pager->setNumber(101, {20, 50});
+            return [pager] { return pager->findChild<CBaseComboBox *>()->itemText(1); };
+        }) << "50 条/页" << "50 a page";
+        QTest::newRow("pager go") << ShownText([](QWidget *host) -> Reader {
+            auto *button = placed(host, new CGoPagingCtrl)->findChild<CPushButton *>();
+            return [button] { return button->text(); };
+        }) << "跳转" << "Go";
+        QTest::newRow("search miss") << ShownText([](QWidget *host) -> Reader {
+            auto *box = placed(host, new CSearchComboBox);
+            return [box] { return box->dropListView()->contentView()->text(); };
+        }) << "暂无结果" << "No results";
+        QTest::newRow("multi-select all") << ShownText([](QWidget *host) -> Reader {
+            auto *box = placed(host, new CMultiComboBox);
+            box->addItem(QStringLiteral("Gate"));
+            box->showAllItem(true);
+            return [box] { return box->itemText(0); };
+        }) << "全部" << "Everything";
+        QTest::newRow("tag strip") << ShownText([](QWidget *host) -> Reader {
+            auto *button = placed(host, new CEditLabelWidget)->findChild<CDashedPushButton *>();
+            return [button] { return button->text(); };
+        }) << "新增标签" << "New tag";
+        QTest::newRow("tab panel menu") << ShownText([](QWidget *host) -> Reader {
+            auto *panel = placed(host, new CFancyTabBarPanel);
+            auto *button = panel->findChild<CDropDownTextButton *>(QStringLiteral("linkButton"));
+            return [button] { return button->text(); };
+        }) << "全部" << "All tabs";
+        QTest::newRow("schedule day box") << ShownText([](QWidget *host) -> Reader {
+            auto *select = placed(host, new ScheduleDaySelect(nullptr, true));
+            return [select] { return select->DayBox(1)->text(); };
+        }) << "Monday" << "Mon";
+        QTest::newRow("upload failed") << ShownText([](QWidget *host) -> Reader {
+            auto *frame = placed(host, new CUpLoadFrame(host));
+            return [frame] { return frame->toolTip(); };
+        }) << "上传失败" << "Upload failed";
+        QTest::newRow("filter placeholder") << ShownText([](QWidget *host) -> Reader {
+            auto *edit = placed(host, new CFilterLineEdit);
+            return [edit] { return edit->fullPlaceholder(); };
+        }) << "Filter" << "Narrow down";
+        QTest::newRow("filter clear tip") << ShownText([](QWidget *host) -> Reader {
+            auto *edit = placed(host, new CFilterLineEdit);
+            return [edit] { return edit->ButtonToolTip(); };
+        }) << "Clear Text" << "Empty the field";
+        // The search field's own placeholder stands over its filter edit's.
+        QTest::newRow("search placeholder") << ShownText([](QWidget *host) -> Reader {
+            auto *edit = placed(host, new CSearchLineEdit)->findChild<CFilterLineEdit *>();
+            return [edit] { return edit->fullPlaceholder(); };
+        }) << "Search" << "Find";
+        QTest::newRow("title bar fold tip") << ShownText([](QWidget *host) -> Reader {
+            auto *bar = placed(host, new CTitleBar(QStringLiteral("Cameras"), 0));
+            auto *button = bar->findChild<QPushButton *>(QStringLiteral("m_pExpandButton"));
+            return [button] { return button->toolTip(); };
+        }) << "Shrink" << "Fold";
+        QTest::newRow("page strip next") << ShownText([](QWidget *host) -> Reader {
+            auto *button = placed(host, new CPageInfo)->findChild<QPushButton *>(QStringLiteral("nextButton"));
+            return [button] { return button->text(); };
+        }) << "Next" << "Onwards";
+        // The library's caption before the host's storage name.
+        QTest::newRow("storage choice") << ShownText([](QWidget *host) -> Reader {
+            auto *popup = placed(host, new CTimeSliderFilterPopup);
+            StorageSetting setting;
+            setting.bMainShow = true;
+            setting.strMainName = QStringLiteral("Disk A");
+            popup->SetStorageSetting(setting, 0, 0);
+            auto *choice = popup->findChildren<QRadioButton *>().value(0);
+            return [choice] { return choice ? choice->text() : QString(); };
+        }) << "Main Storage_Disk A" << "Main storage: Disk A";
+        QTest::newRow("capture pop-up folder") << ShownText([](QWidget *) -> Reader {
+            auto *button = CInfoDlg::GetInforDlg()->findChild<QAbstractButton *>(QStringLiteral("m_pOpenBtn"));
+            return [button] { return button ? button->text() : QString(); };
+        }) << "Open Folder..." << "Show in folder";
+    }
+    void shownWidgetsFollow() { checkAcrossLanguageChanges(); }
+
+    // A text the host put in place of the library's stays through language
+    // changes; the library's source text set again counts as its default.
+    void hostTextsStayShown_data()
+    {
+        QTest::addColumn<ShownText>("shown");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("translated");
+
+        QTest::newRow("filter placeholder") << ShownText([](QWidget *host) -> Reader {
+            auto *edit = placed(host, new CFilterLineEdit);
+            edit->setPlaceholder(QStringLiteral("Gate name"));
+            return [edit] { return edit->fullPlaceholder(); };
+        }) << "Gate name" << "Gate name";
+        QTest::newRow("search placeholder") << ShownText([](QWidget *host) -> Reader {
+            auto *edit = placed(host, new CSearchLineEdit)->findChild<CFilterLineEdit *>();
+            edit->setPlaceholder(QStringLiteral("Cameras"));
+            return [edit] { return edit->fullPlaceholder(); };
+        }) << "Cameras" << "Cameras";
+        QTest::newRow("dialog title") << ShownText([](QWidget *host) -> Reader {
+            auto *dialog = new CProgress(host);
+            dialog->SetTitle(QStringLiteral("Copying"));
+            return [dialog] { return dialog->GetTitle(); };
+        }) << "Copying" << "Copying";
+        QTest::newRow("dialog cancel") << ShownText([](QWidget *host) -> Reader {
+            auto *dialog = new CProgress(host);
+            dialog->SetCancelBtnText(QStringLiteral("Stop"));
+            return [dialog] { return dialog->GetCancelBtn()->text(); };
+        }) << "Stop" << "Stop";
+        QTest::newRow("message confirm") << ShownText([](QWidget *host) -> Reader {
+            auto *dialog = new CModalTipDialog(host);
+            dialog->setDialogModel(CModalTipDialog::Tip);
+            dialog->SetConfirmBtnText(QStringLiteral("Delete"));
+            return [dialog] { return dialog->GetConfirmBtn()->text(); };
+        }) << "Delete" << "Delete";
+        QTest::newRow("message heading") << ShownText([](QWidget *host) -> Reader {
+            auto *dialog = new CModalTipDialog(host);
+            dialog->setDialogModel(CModalTipDialog::Error);
+            dialog->setWindowTitle(QStringLiteral("Camera offline"));
+            return [dialog] { return dialog->windowTitle(); };
+        }) << "Camera offline" << "Camera offline";
+        QTest::newRow("upload tip") << ShownText([](QWidget *host) -> Reader {
+            auto *frame = placed(host, new CUpLoadFrame(host));
+            frame->setToolTip(QStringLiteral("Retry later"));
+            return [frame] { return frame->toolTip(); };
+        }) << "Retry later" << "Retry later";
+        QTest::newRow("source text set again") << ShownText([](QWidget *host) -> Reader {
+            auto *edit = placed(host, new CFilterLineEdit);
+            edit->setPlaceholder(QStringLiteral("Gate name"));
+            edit->setPlaceholder(QStringLiteral("Filter"));
+            return [edit] { return edit->fullPlaceholder(); };
+        }) << "Filter" << "Narrow down";
+    }
+    void hostTextsStayShown() { checkAcrossLanguageChanges(); }
+
 private:
+    // The text is "before" without a translator, "translated" once one is
+    // installed, and "before" again when it is removed, on the same widget.
+    void checkAcrossLanguageChanges()
+    {
+        QFETCH(ShownText, shown);
+        QFETCH(QString, before);
+        QFETCH(QString, translated);
+        const Reader read = shown(m_host.get());
+        QCOMPARE(read(), before);
+        QVERIFY(QCoreApplication::installTranslator(&m_translator));
+        deliverLanguageChange();
+        QCOMPARE(read(), translated);
+        QVERIFY(QCoreApplication::removeTranslator(&m_translator));
+        deliverLanguageChange();
+        QCOMPARE(read(), before);
+    }
+
     static QWidget *makeHost()
     {
         auto *host = new QWidget;

@@ -65,7 +65,11 @@ void TestTagEditDialog::layout()
     QVERIFY(timeLabel && nameLabel);
     QCOMPARE(timeLabel->text(), QStringLiteral("Tag Time:"));
     QCOMPARE(nameLabel->text(), QStringLiteral("Tag Name:"));
-    QCOMPARE(timeLabel->size(), QSize(80, 28));
+    // 80 x 28 unless the font needs more: the labels share the column
+    // that holds the longer of their texts whole.
+    const QSize labelHint = timeLabel->sizeHint().expandedTo(nameLabel->sizeHint());
+    for (QLabel *label : {timeLabel, nameLabel})
+        QCOMPARE(label->size(), QSize(qMax(80, labelHint.width()), qMax(28, labelHint.height())));
     QCOMPARE(grid->itemAtPosition(0, 1)->widget(), dialog.GetTimeEdit());
     QCOMPARE(grid->itemAtPosition(1, 1)->widget(), dialog.GetNameEdit());
     QCOMPARE(dialog.GetTimeEdit()->size(), QSize(160, 28));
