@@ -7,6 +7,7 @@
 #include "foundation/TabBarProperty.h"
 #include "itemviews/BackgroundDelegate.h"
 #include "itemviews/DropListView.h"
+#include "navigation/ElidedCaption_p.h"
 #include "navigation/TabBar.h"
 #include "widgets/ScrollArea.h"
 #include "widgets/ShadowWidget.h"
@@ -330,7 +331,7 @@ QString CFancyTabBarPanel::ellipsisText(const QString &text) const
         // at both ends.
         const qreal room = m_tabBar->tabsClosable() ? available - padding - property.m_tabCloseWidth
                                                     : available + 10 - padding;
-        return metrics.elidedText(text, Qt::ElideRight, room);
+        return CaptionInOwnDirection(text, metrics.elidedText(text, Qt::ElideRight, room));
     }
     return text;
 }

@@ -14,11 +14,14 @@ namespace Tovalin {
 namespace {
 constexpr unsigned int kGroupSize = 10;
 
+// The pictures are a one-pixel frame round a face: cut into nine parts, the
+// frame keeps its width however wide the button or the screen's pixel ratio
+// (the picture stretched whole grew the frame with the button).
 const char kButtonSheet[] =
-    "QPushButton{border-image:url(:/VornDesk/Button/Images/Public/Control/Button/ButtonNormal.png); "
-    "color: rgb(0, 0, 0);}"
-    "QPushButton:focus{border-image:url(:/VornDesk/Button/Images/Public/Control/Button/ButtonNormalDis.png); "
-    "color: rgb(0, 0, 0); }";
+    "QPushButton{border-image:url(:/VornDesk/Button/Images/Public/Control/Button/ButtonNormal.png) 1 1 1 1 "
+    "stretch stretch; border-width: 1px; border-radius: 0px; color: rgb(0, 0, 0);}"
+    "QPushButton:focus{border-image:url(:/VornDesk/Button/Images/Public/Control/Button/ButtonNormalDis.png) 1 1 1 1 "
+    "stretch stretch; border-width: 1px; border-radius: 0px; color: rgb(0, 0, 0); }";
 } // namespace
 
 CPageInfo::CPageInfo(QWidget *parent)

@@ -1,6 +1,7 @@
 #include "navigation/TabItem.h"
 
 #include "Button/TextWidth_p.h"
+#include "navigation/ElidedCaption_p.h"
 #include "navigation/TabScene.h"
 
 #include <QtCore/QMimeData>
@@ -143,7 +144,7 @@ void CTabItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidge
             QString text = m_strText;
             const QFontMetrics metrics(painter->font());
             if (TextAdvance(metrics, text) - textRect.width() >= 1)
-                text = metrics.elidedText(text, Qt::ElideRight, int(textRect.width()));
+                text = CaptionInOwnDirection(text, metrics.elidedText(text, Qt::ElideRight, int(textRect.width())));
             painter->drawText(textRect, flags, text);
             painter->setPen(Qt::NoPen);
         }

@@ -55,6 +55,23 @@ bool near(const QColor &a, const QColor &b)
     return qAbs(a.red() - b.red()) <= 12 && qAbs(a.green() - b.green()) <= 12 && qAbs(a.blue() - b.blue()) <= 12;
 }
 
+// Height of the ink in columns [from, to] of area: a letter stands tall, the
+// dots of an ellipsis sit low and short.
+int inkHeight(const QImage &image, const QRect &area, int from, int to, const QColor &background)
+{
+    int top = -1;
+    int bottom = -1;
+    for (int x = from; x <= to; ++x) {
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            if (!inked(image.pixelColor(x, y), background))
+                continue;
+            top = top < 0 ? y : qMin(top, y);
+            bottom = qMax(bottom, y);
+        }
+    }
+    return top < 0 ? 0 : bottom - top + 1;
+}
+
 using PanelMaker = std::function<CFancyTabBarPanel *(QWidget *)>;
 
 } // namespace
@@ -66,6 +83,12 @@ class TestNavigationLook : public QObject
     Q_OBJECT
 private slots:
     void init() { QVERIFY(Test::applySampleTheme(QColor(0xe7, 0x25, 0x28))); }
+    // A test that turned the application right to left turns it back.
+    void cleanup()
+    {
+        SetReadDirection(ReadLeftToRight);
+        qApp->setLayoutDirection(Qt::LeftToRight);
+    }
     void cleanupTestCase()
     {
         qApp->setStyleSheet(QString());
@@ -234,6 +257,64 @@ private slots:
         page.show(holder);
         QCOMPARE(panel->height(), panel->findChild<CTabBar *>()->tabHeight());
         QCOMPARE(panel->findChild<QWidget *>(QStringLiteral("tabBarWidget"))->height(), panel->findChild<CTabBar *>()->tabHeight());
+    }
+
+    void elidedCaptionEndsWhereItsReaderEnds_data()
+    {
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("rightToLeftText");
+        const QString latin = QStringLiteral("Parking level two, north ramp over the gate");
+        const QString hebrew = QString::fromUtf8("\xd7\x9e\xd7\xa6\xd7\x9c\xd7\x9e\xd7\x94 \xd7\x9e\xd7\xa2\xd7\x9c "
+                                                 "\xd7\x94\xd7\x9b\xd7\xa0\xd7\x99\xd7\xa1\xd7\x94 "
+                                                 "\xd7\x94\xd7\xa6\xd7\xa4\xd7\x95\xd7\xa0\xd7\x99\xd7\xaa "
+                                                 "\xd7\xa9\xd7\x9c \xd7\x94\xd7\x97\xd7\xa0\xd7\x99\xd7\x95\xd7\x9f");
+        QTest::newRow("left to right, latin") << Qt::LeftToRight << latin << false;
+        QTest::newRow("right to left, latin") << Qt::RightToLeft << latin << false;
+        QTest::newRow("left to right, hebrew") << Qt::LeftToRight << hebrew << true;
+        QTest::newRow("right to left, hebrew") << Qt::RightToLeft << hebrew << true;
+    }
+    void elidedCaptionEndsWhereItsReaderEnds()
+    {
+        QFETCH(Qt::LayoutDirection, direction);
+        QFETCH(QString, caption);
+        QFETCH(bool, rightToLeftText);
+        QCOMPARE(caption.isRightToLeft(), rightToLeftText);
+        // As a right-to-left host runs: the painters take the application's
+        // direction, the widgets theirs.
+        QVERIFY(Test::applyReadmeTheme(QColor(0xe7, 0x25, 0x28), direction == Qt::RightToLeft));
+        Page page;
+        QCOMPARE(page.window.layoutDirection(), direction);
+        auto *panel = new CFancyTabBarPanel(&page.window);
+        panel->addTab(QStringLiteral("First"));
+        const int index = panel->addTab(caption);
+        page.show(panel);
+        CTabBar *bar = panel->findChild<CTabBar *>();
+        QVERIFY(bar->tabText(index) != caption);
+        QVERIFY(bar->tabText(index).endsWith(QChar(0x2026)));
+        const QRect tab = bar->tabRect(index);
+        const QImage image = bar->grab().toImage();
+        const QColor background = image.pixelColor(tab.left() + 3, tab.top() + 3);
+        const QRect area = tab.adjusted(2, 4, -3, -4);
+        int first = -1;
+        int last = -1;
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (inkHeight(image, area, x, x, background) > 0) {
+                if (first < 0)
+                    first = x;
+                last = x;
+            }
+        }
+        QVERIFY(first >= 0);
+        // The ellipsis stands where the caption's own reading ends: at the
+        // right of a Latin caption, at the left of a Hebrew one, whichever
+        // way the bar runs; the other end shows a whole letter.
+        const int leftInk = inkHeight(image, area, first, first + 1, background);
+        const int rightInk = inkHeight(image, area, last - 1, last, background);
+        const int ellipsisEnd = rightToLeftText ? leftInk : rightInk;
+        const int letterEnd = rightToLeftText ? rightInk : leftInk;
+        QVERIFY2(ellipsisEnd <= 3, qPrintable(QStringLiteral("ink %1 high at the ellipsis end").arg(ellipsisEnd)));
+        QVERIFY2(letterEnd >= 5, qPrintable(QStringLiteral("ink %1 high at the letter end").arg(letterEnd)));
     }
 
     void closeButtonsKeepOffCaptions_data()

@@ -8,6 +8,7 @@
 #include "widgets/Menu.h"
 
 #include <QtCore/QMimeData>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QUrl>
 #include <QtGui/QDrag>
 #include <QtGui/QPainter>
@@ -41,6 +42,22 @@ QImage paintItem(CTabItem *item)
     QPainter painter(&image);
     item->paint(&painter, nullptr, nullptr);
     return image;
+}
+
+// Height of the opaque ink in columns [from, to] of an item's painting.
+int inkHeight(const QImage &image, int from, int to)
+{
+    int top = -1;
+    int bottom = -1;
+    for (int x = from; x <= to; ++x) {
+        for (int y = 0; y < image.height(); ++y) {
+            if (image.pixelColor(x, y).alpha() < 128)
+                continue;
+            top = top < 0 ? y : qMin(top, y);
+            bottom = qMax(bottom, y);
+        }
+    }
+    return top < 0 ? 0 : bottom - top + 1;
 }
 
 // A shown bar: the view gives the scene its rectangle on the first resize.
@@ -156,6 +173,8 @@ private slots:
     void verticalCloseBoxTakesPressWithoutSelecting();
     void closeHoverShowsOnUnselectedTab();
     void verticalBackgroundFillsOnlyWhereSet();
+    void columnEllipsisEndsWhereItsTextEnds_data();
+    void columnEllipsisEndsWhereItsTextEnds();
     void rowColoursReachOnlyRowTabs();
     void rowTabFitsTheBar();
     void arrowPressWhileMenuOpenOnlyClosesIt();
@@ -255,6 +274,66 @@ void TestTabScene::verticalBackgroundFillsOnlyWhereSet()
     QCOMPARE(paintItem(scene.TabItem(1)).pixelColor(100, 5).alpha(), 0);
     QCOMPARE(paintItem(scene.TabItem(1)).pixelColor(1, 30).alpha(), 0);
     QCOMPARE(paintItem(scene.TabItem(0)).pixelColor(1, 30), QColor(250, 50, 57));
+}
+
+void TestTabScene::columnEllipsisEndsWhereItsTextEnds_data()
+{
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("rightToLeftText");
+    const QString latin = QStringLiteral("Parking level two, north ramp");
+    const QString hebrew = QString::fromUtf8("\xd7\x9e\xd7\xa6\xd7\x9c\xd7\x9e\xd7\x94 \xd7\x9e\xd7\xa2\xd7\x9c "
+                                             "\xd7\x94\xd7\x9b\xd7\xa0\xd7\x99\xd7\xa1\xd7\x94 "
+                                             "\xd7\x94\xd7\xa6\xd7\xa4\xd7\x95\xd7\xa0\xd7\x99\xd7\xaa");
+    QTest::newRow("left to right, latin") << Qt::LeftToRight << latin << false;
+    QTest::newRow("right to left, latin") << Qt::RightToLeft << latin << false;
+    QTest::newRow("left to right, hebrew") << Qt::LeftToRight << hebrew << true;
+    QTest::newRow("right to left, hebrew") << Qt::RightToLeft << hebrew << true;
+}
+
+void TestTabScene::columnEllipsisEndsWhereItsTextEnds()
+{
+    QFETCH(Qt::LayoutDirection, direction);
+    QFETCH(QString, text);
+    QFETCH(bool, rightToLeftText);
+    // As a right-to-left host runs: painters take the application's direction.
+    qApp->setLayoutDirection(direction);
+    const auto restore = qScopeGuard([] { qApp->setLayoutDirection(Qt::LeftToRight); });
+    Bar bar;
+    bar.scene->SetLayoutDirect(CTabScene::LayoutVertical);
+    bar.scene->SetTabTextColor(Qt::black);
+    bar.scene->SetTabSelTextColor(Qt::black);
+    bar.scene->AddTab(QStringLiteral("Lobby"));
+    bar.scene->AddTab(text);
+    bar.view->setBackgroundBrush(Qt::white);
+    bar.show(120, 200);
+    CTabItem *item = bar.scene->TabItem(1);
+    const QRect itemRect = bar.view->mapFromScene(item->mapToScene(item->boundingRect())).boundingRect();
+    const QImage view = Test::grabbed(bar.viewport());
+    QImage image = view.copy(itemRect & view.rect()).convertToFormat(QImage::Format_ARGB32);
+    // Dark ink on the white ground becomes opaque, the ground transparent.
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixelColor(x, y, QColor(0, 0, 0, image.pixelColor(x, y).lightness() < 160 ? 255 : 0));
+    int first = -1;
+    int last = -1;
+    for (int x = 0; x < image.width(); ++x) {
+        if (inkHeight(image, x, x) > 0) {
+            if (first < 0)
+                first = x;
+            last = x;
+        }
+    }
+    QVERIFY(first >= 0);
+    // Too long for the column, the text is cut with an ellipsis at the end of
+    // its own reading, whichever way the application runs.
+    QVERIFY(last - first < itemRect.width() - 20);
+    const int leftInk = inkHeight(image, first, first + 1);
+    const int rightInk = inkHeight(image, last - 1, last);
+    const int ellipsisEnd = rightToLeftText ? leftInk : rightInk;
+    const int letterEnd = rightToLeftText ? rightInk : leftInk;
+    QVERIFY2(ellipsisEnd <= 3, qPrintable(QStringLiteral("ink %1 high at the ellipsis end").arg(ellipsisEnd)));
+    QVERIFY2(letterEnd >= 5, qPrintable(QStringLiteral("ink %1 high at the letter end").arg(letterEnd)));
 }
 
 void TestTabScene::rowColoursReachOnlyRowTabs()
