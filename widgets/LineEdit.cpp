@@ -36,6 +36,7 @@ CLineEdit::CLineEdit(QWidget *parent)
     connect(this, &QLineEdit::textChanged, this, &CLineEdit::onTextChanged);
     applyAlignment(layoutDirection());
     updateTipLabel();
+    setTipShown(true);
     m_border->setDrawBorderWidget(this);
     new CForbiddenCursorGuard(this);
 }
@@ -74,6 +75,7 @@ void CLineEdit::setPlaceholder(const QString &text)
         return;
     m_tipLabel->SetText(text);
     setPHTextMarginLeft(m_placeholderMarginLeft);
+    setTipShown(m_tipShown);
 }
 
 QString CLineEdit::placeholder() const
@@ -265,10 +267,7 @@ void CLineEdit::resizeEvent(QResizeEvent *event)
 void CLineEdit::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::EnabledChange && m_tipLabel) {
-        if (!isEnabled())
-            m_tipLabel->hide();
-        else
-            m_tipLabel->setVisible(!m_tipLabel->GetText().isEmpty() && text().isEmpty());
+        setTipShown(isEnabled() && text().isEmpty());
     }
     QLineEdit::changeEvent(event);
 }
@@ -276,9 +275,7 @@ void CLineEdit::changeEvent(QEvent *event)
 void CLineEdit::inputMethodEvent(QInputMethodEvent *event)
 {
     QLineEdit::inputMethodEvent(event);
-    if (m_tipLabel)
-        m_tipLabel->setVisible(event->preeditString().isEmpty() && event->commitString().isEmpty()
-                               && text().isEmpty());
+    setTipShown(event->preeditString().isEmpty() && event->commitString().isEmpty() && text().isEmpty());
 }
 
 void CLineEdit::onEditingFinished()
@@ -288,8 +285,14 @@ void CLineEdit::onEditingFinished()
 
 void CLineEdit::onTextChanged(const QString &text)
 {
+    setTipShown(text.isEmpty());
+}
+
+void CLineEdit::setTipShown(bool shown)
+{
+    m_tipShown = shown;
     if (m_tipLabel)
-        m_tipLabel->setVisible(text.isEmpty());
+        m_tipLabel->setVisible(shown && !m_tipLabel->GetText().isEmpty());
 }
 
 void CLineEdit::updateTipLabel()

@@ -91,12 +91,16 @@ private slots:
 
 private:
     void updateTipLabel();
+    void setTipShown(bool shown);
     void applyAlignment(Qt::LayoutDirection direction);
 
     CLabel *m_tipLabel;
     bool m_clickSelectsAll = false;
     int m_placeholderMarginLeft = 0;
     int m_placeholderMarginRight = 0;
+    // Whether the placeholder is due (empty, enabled field); an empty
+    // placeholder stays hidden all the same, so it is neither shown nor painted.
+    bool m_tipShown = true;
     QColor m_normalColor;
     QColor m_hoverColor;
     QColor m_focusColor;

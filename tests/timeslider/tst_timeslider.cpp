@@ -436,7 +436,9 @@ void TestTimeSlider::zoneChangeKeepsSegmentsUnderLabels()
 
     TimelineTest::ZoneScope zone(TimelineTest::otherZone());
     QVERIFY(GetTimeZoneOffset() != before);
-    const QDate day = QDate::currentDate();
+    // The slider's day is the local date it was given, read in the new zone:
+    // today's date there may already be another one.
+    const QDate day = QDateTime::fromSecsSinceEpoch(slider.rangeBegin()).date();
     const qint64 twoOClock = QDateTime(day, QTime(2, 0)).toSecsSinceEpoch();
     QVERIFY(slider.addSegment(twoOClock, twoOClock + 1800));
     slider.OnPlayTime(uint(twoOClock + 1800));

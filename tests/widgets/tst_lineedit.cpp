@@ -155,6 +155,30 @@ private slots:
         QCOMPARE(tipLabel(&edit)->geometry(), geometry);
     }
 
+    // Without a placeholder there is nothing to show: the label stays
+    // hidden through typing and clearing until a text is set.
+    void emptyPlaceholderStaysHidden()
+    {
+        CLineEdit *edit = new CLineEdit;
+        Window w(edit);
+        QVERIFY(w.wait());
+        CLabel *label = tipLabel(edit);
+        QVERIFY(!label->isVisible());
+        edit->setFocus();
+        QTest::keyClicks(edit, QStringLiteral("ab"));
+        edit->clear();
+        QVERIFY(!label->isVisible());
+        edit->setPlaceholder(QStringLiteral("Name"));
+        QVERIFY(label->isVisible());
+        edit->setPlaceholder(QString());
+        QVERIFY(!label->isVisible());
+        edit->setText(QStringLiteral("x"));
+        edit->setPlaceholder(QStringLiteral("Name"));
+        QVERIFY(!label->isVisible());
+        edit->clear();
+        QVERIFY(label->isVisible());
+    }
+
     void placeholderShowsOnlyWhileEmpty()
     {
         CLineEdit *edit = new CLineEdit;
