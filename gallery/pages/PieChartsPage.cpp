@@ -44,7 +44,11 @@ QWidget *createPieChartsPage(QWidget *parent)
         chart->SetContentNum(QStringLiteral("12"));
         chart->SetExceptionItems({2});
         // The bare rings centre their number only when not wider than tall.
-        if (style <= CHollowPieChart::Style6)
+        // Style 3 sets its large number and caption at fixed offsets from
+        // the hole's centre: the ring clears them from 190 pixels up.
+        if (style == CHollowPieChart::Style3)
+            chart->setMinimumSize(300, 190);
+        else if (style <= CHollowPieChart::Style6)
             chart->setMinimumSize(300, 150);
         else
             chart->setFixedSize(150, 150);
