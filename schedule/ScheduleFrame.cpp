@@ -53,9 +53,8 @@ ScheduleFrame::~ScheduleFrame() = default;
 
 void ScheduleFrame::InitDayRow(int day)
 {
-    auto *button = new QPushButton(this);
+    auto *button = new QPushButton(dayCaption(day), this);
     m_dayButtons.append(button);
-    retranslate();
     connect(button, &QPushButton::clicked, this, &ScheduleFrame::OnBtnClickedDay);
     button->setFixedSize(50, 34);
 
@@ -296,10 +295,15 @@ void ScheduleFrame::OnSceneSelectChaned(bool bSel)
 }
 
 // Row 7 is the holiday row; the others name their weekday.
+QString ScheduleFrame::dayCaption(int day) const
+{
+    return day == 7 ? tr("Holiday") : GetGuiLocale().dayName(day + 1, QLocale::ShortFormat);
+}
+
 void ScheduleFrame::retranslate()
 {
     for (int day = 0; day < m_dayButtons.size(); ++day)
-        m_dayButtons.at(day)->setText(day == 7 ? tr("Holiday") : GetGuiLocale().dayName(day + 1, QLocale::ShortFormat));
+        m_dayButtons.at(day)->setText(dayCaption(day));
 }
 
 void ScheduleFrame::changeEvent(QEvent *event)

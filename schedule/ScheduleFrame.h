@@ -73,6 +73,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    QString dayCaption(int day) const;
     void retranslate();
     void InitDayRow(int day);
     void MarkDayButton(int day, bool current);

@@ -41,7 +41,8 @@ struct Fixture
         view.resize(width, height);
         // Shown, so that grab() has no pending resize to rebuild on.
         view.show();
-        QTest::qWaitForWindowExposed(&view);
+        if (!QTest::qWaitForWindowExposed(&view))
+            qWarning("the view was not exposed");
         view.HorizontalAxis()->SetRange(0, 1000);
         view.AddSeries(new CBackGroundSeries);
     }
