@@ -3,7 +3,6 @@
 #include "charts/RoundProgressBar.h"
 #include "common/LookSupport.h"
 #include "common/TestSupport.h"
-#include "foundation/Initialization.h"
 
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
@@ -22,8 +21,7 @@ private slots:
 
     void cleanupTestCase()
     {
-        qApp->setStyleSheet(QString());
-        UninitResource();
+        Test::clearSampleTheme();
     }
 
     void percentageStandsInsideTheHole_data()

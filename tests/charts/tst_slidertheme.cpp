@@ -2,7 +2,6 @@
 #include "charts/SliderLineEdit.h"
 #include "common/LookSupport.h"
 #include "common/TestSupport.h"
-#include "foundation/Initialization.h"
 #include "foundation/StyleProperty.h"
 #include "widgets/LineEdit.h"
 
@@ -41,8 +40,7 @@ private slots:
 
     void cleanupTestCase()
     {
-        qApp->setStyleSheet(QString());
-        UninitResource();
+        Test::clearSampleTheme();
     }
 
     void handleColoursComeFromTheTheme()

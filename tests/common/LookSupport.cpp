@@ -35,6 +35,12 @@ bool applySampleTheme(const QColor &brand, bool rightToLeft)
     return true;
 }
 
+void clearSampleTheme()
+{
+    qApp->setStyleSheet(QString());
+    UninitResource();
+}
+
 bool applyReadmeTheme(const QColor &brand, bool rightToLeft)
 {
     QString sheet;

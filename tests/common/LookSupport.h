@@ -15,6 +15,8 @@ namespace Test {
 bool applySampleTheme(const QColor &brand = QColor(), bool rightToLeft = false);
 // applySampleTheme, and the reading and layout direction to go with it.
 bool applyReadmeTheme(const QColor &brand, bool rightToLeft = false);
+// Takes the application's sheet away and unregisters the bundle again.
+void clearSampleTheme();
 
 // The widget as it paints now, after pending events, as opaque pixels.
 QImage grabbed(QWidget *widget);

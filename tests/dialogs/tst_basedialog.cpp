@@ -1,5 +1,4 @@
 #include "dialogs/BaseDialog.h"
-#include "foundation/Initialization.h"
 #include "Button/PushButton.h"
 #include "common/LookSupport.h"
 #include "common/TestSupport.h"
@@ -139,8 +138,7 @@ private slots:
                 stroke = qGray(face.pixel(x, x)) < 160;
             QVERIFY(stroke);
         }
-        qApp->setStyleSheet(QString());
-        UninitResource();
+        Test::clearSampleTheme();
     }
 
     void titleButtonsAct()

@@ -61,8 +61,7 @@ private slots:
     void initTestCase() { QVERIFY(Test::applyReadmeTheme(QColor(0xe7, 0x25, 0x28))); }
     void cleanupTestCase()
     {
-        qApp->setStyleSheet(QString());
-        UninitResource();
+        Test::clearSampleTheme();
     }
 
     // A white dialog over a white window: its edge shows by the shadow

@@ -1,7 +1,6 @@
 // How the item views look under the sample theme, set up as the README's
 // host does: the places that were cut off, black, plain or misplaced.
 #include "common/LookSupport.h"
-#include "foundation/Initialization.h"
 #include "foundation/StyleKind.h"
 #include "foundation/StyleSheetManager.h"
 #include "itemviews/AbstractItemView.h"
@@ -127,8 +126,7 @@ private slots:
     void initTestCase() { QVERIFY(Test::applyReadmeTheme(kBrand)); }
     void cleanupTestCase()
     {
-        qApp->setStyleSheet(QString());
-        UninitResource();
+        Test::clearSampleTheme();
     }
 
     void frozenViewsCastNoBlackBars()

@@ -91,8 +91,7 @@ private slots:
     }
     void cleanupTestCase()
     {
-        qApp->setStyleSheet(QString());
-        UninitResource();
+        Test::clearSampleTheme();
     }
 
     void goButtonShowsItsText()

@@ -3,7 +3,6 @@
 #include "Button/PushButton.h"
 #include "Button/SelfDrawnButton.h"
 #include "common/LookSupport.h"
-#include "foundation/Initialization.h"
 #include "navigation/PageInfo.h"
 
 #include <QtTest/QtTest>
@@ -38,8 +37,7 @@ class TestPagerLook : public QObject
 private slots:
     void cleanupTestCase()
     {
-        qApp->setStyleSheet(QString());
-        UninitResource();
+        Test::clearSampleTheme();
     }
 
     void frameKeepsItsWidth_data()

@@ -1,7 +1,6 @@
 #include "Button/PushButton.h"
 #include "common/LookSupport.h"
 #include "common/TestSupport.h"
-#include "foundation/Initialization.h"
 #include "pictures/TitleBar.h"
 
 #include <QtTest/QtTest>
@@ -19,8 +18,7 @@ private slots:
     }
     void cleanupTestCase()
     {
-        qApp->setStyleSheet(QString());
-        UninitResource();
+        Test::clearSampleTheme();
     }
 
     void foldButtonShowsItsArrow_data()

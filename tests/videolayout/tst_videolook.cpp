@@ -2,7 +2,6 @@
 #include "charts/Slider.h"
 #include "common/LookSupport.h"
 #include "common/TestSupport.h"
-#include "foundation/Initialization.h"
 #include "videolayout/VolumeButton.h"
 
 #include <QtTest/QtTest>
@@ -45,8 +44,7 @@ private slots:
     }
     void cleanupTestCase()
     {
-        qApp->setStyleSheet(QString());
-        UninitResource();
+        Test::clearSampleTheme();
     }
 
     void volumePopup_data()
